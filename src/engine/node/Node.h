@@ -46,7 +46,10 @@ public:
     virtual void setContentSize(Size s);
     Size getContentSize() const { return content_; }
 
-    virtual void setScale(float s) { setScaleX(s); setScaleY(s); }
+    virtual void setScale(float s) {
+        setScaleX(s);
+        setScaleY(s);
+    }
     virtual void setScaleX(float s);
     virtual void setScaleY(float s);
     float getScale() const { return scaleX_; }
@@ -74,8 +77,12 @@ public:
     AffineTransform worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
     Vec2 convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().apply(world); }
     Vec2 convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
-    Vec2 convertToNodeSpaceAR(Vec2 world) const { return convertToNodeSpace(world) - getAnchorPointInPoints(); }
-    Vec2 convertToWorldSpaceAR(Vec2 local) const { return convertToWorldSpace(local + getAnchorPointInPoints()); }
+    Vec2 convertToNodeSpaceAR(Vec2 world) const {
+        return convertToNodeSpace(world) - getAnchorPointInPoints();
+    }
+    Vec2 convertToWorldSpaceAR(Vec2 local) const {
+        return convertToWorldSpace(local + getAnchorPointInPoints());
+    }
     // A touch's location (already in GL points) in this node's space.
     Vec2 convertTouchToNodeSpace(const Touch* t) const;
     Vec2 convertTouchToNodeSpaceAR(const Touch* t) const;
@@ -151,7 +158,10 @@ public:
     // Draws this node and its children under the given parent transform.
     virtual void visit(Renderer& r, const AffineTransform& parentToWorld);
     // Draws this node's own content; world is nodeToWorld.
-    virtual void draw(Renderer& r, const AffineTransform& world) { (void)r; (void)world; }
+    virtual void draw(Renderer& r, const AffineTransform& world) {
+        (void)r;
+        (void)world;
+    }
 
     // Drawing-order position among siblings (for stable sorting).
     unsigned arrivalOrder() const { return arrival_; }
