@@ -33,7 +33,7 @@ void reportMissingAsset(const std::string& name) {
         hook = r.hook;
     }
     log("missing asset: %s", name.c_str());
-    if (FileUtils::get()->isPopupNotify()) messageBox("Missing file: " + name, "Missing file");
+    if (FileUtils::get()->isPopupNotify()) messageBox(name, "Missing file");
     if (hook) hook(name);
 }
 
