@@ -36,7 +36,7 @@ void MoveBy::update(float t) {
     if (!target_) return;
     // Whatever moved the node since the last step moves the path along with it.
     start_ += target_->getPosition() - previous_;
-    previous_ = t >= 1 ? start_ + delta_ : start_ + delta_ * t;
+    previous_ = t == 1 ? start_ + delta_ : start_ + delta_ * t;
     target_->setPosition(previous_);
 }
 
@@ -56,7 +56,7 @@ void MoveTo::startWithTarget(Node* target) {
 }
 
 void MoveTo::update(float t) {
-    if (target_) target_->setPosition(t >= 1 ? end_ : lerp(start_, end_, t));
+    if (target_) target_->setPosition(t == 1 ? end_ : lerp(start_, end_, t));
 }
 
 MoveTo* MoveTo::clone() const { return create(duration_, end_); }
@@ -80,7 +80,7 @@ void JumpBy::startWithTarget(Node* target) {
 }
 
 Vec2 JumpBy::offsetAt(float t) const {
-    if (t >= 1) return delta_;
+    if (t == 1) return delta_;
     const float frac = std::fmod(t * float(jumps_), 1.0f);
     const float lift = height_ * 4 * frac * (1 - frac);
     return {delta_.x * t, delta_.y * t + lift};
@@ -111,7 +111,7 @@ void JumpTo::startWithTarget(Node* target) {
 }
 
 void JumpTo::update(float t) {
-    if (target_) target_->setPosition(t >= 1 ? end_ : start_ + offsetAt(t));
+    if (target_) target_->setPosition(t == 1 ? end_ : start_ + offsetAt(t));
 }
 
 JumpTo* JumpTo::clone() const { return create(duration_, end_, height_, jumps_); }
@@ -133,7 +133,7 @@ void BezierBy::startWithTarget(Node* target) {
 void BezierBy::update(float t) {
     if (!target_) return;
     const BezierConfig& c = config_;
-    const Vec2 offset = t >= 1 ? c.endPosition
+    const Vec2 offset = t == 1 ? c.endPosition
                                : Vec2{cubic(0, c.controlPoint1.x, c.controlPoint2.x, c.endPosition.x, t),
                                       cubic(0, c.controlPoint1.y, c.controlPoint2.y, c.endPosition.y, t)};
     start_ += target_->getPosition() - previous_;
@@ -165,7 +165,7 @@ void BezierTo::startWithTarget(Node* target) {
 
 void BezierTo::update(float t) {
     if (!target_) return;
-    if (t >= 1) {
+    if (t == 1) {
         target_->setPosition(absolute_.endPosition);
         return;
     }
@@ -194,7 +194,7 @@ void ScaleTo::startWithTarget(Node* target) {
 
 void ScaleTo::update(float t) {
     if (!target_) return;
-    if (t >= 1) {
+    if (t == 1) {
         target_->setScaleX(endX_);
         target_->setScaleY(endY_);
         return;
@@ -225,8 +225,8 @@ void ScaleBy::update(float t) {
     if (!target_) return;
     startX_ += target_->getScaleX() - previousX_;
     startY_ += target_->getScaleY() - previousY_;
-    previousX_ = startX_ + (t >= 1 ? deltaX_ : deltaX_ * t);
-    previousY_ = startY_ + (t >= 1 ? deltaY_ : deltaY_ * t);
+    previousX_ = startX_ + (t == 1 ? deltaX_ : deltaX_ * t);
+    previousY_ = startY_ + (t == 1 ? deltaY_ : deltaY_ * t);
     target_->setScaleX(previousX_);
     target_->setScaleY(previousY_);
 }
@@ -249,7 +249,7 @@ void RotateTo::startWithTarget(Node* target) {
 }
 
 void RotateTo::update(float t) {
-    if (target_) target_->setRotation(t >= 1 ? end_ : start_ + (end_ - start_) * t);
+    if (target_) target_->setRotation(t == 1 ? end_ : start_ + (end_ - start_) * t);
 }
 
 RotateTo* RotateTo::clone() const { return create(duration_, end_); }
@@ -269,7 +269,7 @@ void RotateBy::startWithTarget(Node* target) {
 void RotateBy::update(float t) {
     if (!target_) return;
     start_ += target_->getRotation() - previous_;
-    previous_ = start_ + (t >= 1 ? angle_ : angle_ * t);
+    previous_ = start_ + (t == 1 ? angle_ : angle_ * t);
     target_->setRotation(previous_);
 }
 
@@ -292,7 +292,7 @@ void FadeTo::startWithTarget(Node* target) {
 
 void FadeTo::update(float t) {
     if (!target_) return;
-    if (t >= 1) return target_->setOpacity(end_);
+    if (t == 1) return target_->setOpacity(end_);
     const float v = float(start_) + (float(end_) - float(start_)) * t;
     target_->setOpacity(uint8_t(std::clamp(v, 0.0f, 255.0f)));
 }
@@ -335,7 +335,7 @@ void TintTo::startWithTarget(Node* target) {
 
 void TintTo::update(float t) {
     if (!target_) return;
-    if (t >= 1) return target_->setColor(end_);
+    if (t == 1) return target_->setColor(end_);
     auto mix = [t](uint8_t a, uint8_t b) { return uint8_t(float(a) + (float(b) - float(a)) * t); };
     target_->setColor({mix(start_.r, end_.r), mix(start_.g, end_.g), mix(start_.b, end_.b)});
 }
@@ -366,7 +366,7 @@ void TintBy::update(float t) {
     uint8_t out[3];
     for (int i = 0; i < 3; ++i) {
         start_[i] += now[i] - previous_[i];
-        const int v = t >= 1 ? start_[i] + delta_[i] : start_[i] + int(float(delta_[i]) * t);
+        const int v = t == 1 ? start_[i] + delta_[i] : start_[i] + int(float(delta_[i]) * t);
         out[i] = uint8_t(std::clamp(v, 0, 255));
         previous_[i] = out[i];
     }

@@ -23,7 +23,7 @@ void ProgressTo::startWithTarget(Node* target) {
     from_ = timer ? timer->getPercentage() : 0;
 }
 
-void ProgressTo::update(float t) { setPercentage(target_, t >= 1 ? to_ : from_ + (to_ - from_) * t); }
+void ProgressTo::update(float t) { setPercentage(target_, t == 1 ? to_ : from_ + (to_ - from_) * t); }
 
 bool ProgressFromTo::init(float d, float from, float to) {
     from_ = from;
@@ -31,6 +31,6 @@ bool ProgressFromTo::init(float d, float from, float to) {
     return initWithDuration(d);
 }
 
-void ProgressFromTo::update(float t) { setPercentage(target_, t >= 1 ? to_ : from_ + (to_ - from_) * t); }
+void ProgressFromTo::update(float t) { setPercentage(target_, t == 1 ? to_ : from_ + (to_ - from_) * t); }
 
 }  // namespace engine
