@@ -168,10 +168,13 @@ TEST_F(ActionsTest, TintByAndFadeClampToTheColourRange) {
 TEST_F(ActionsTest, InstantActionsApplyOnTheirStep) {
     Node* n = node();
     n->setVisible(false);
-    n->runAction(sequence(show(), place({4, 5}), delay(1), toggleVisibility()));
+    Node* calledWith = nullptr;
+    n->runAction(sequence(show(), place({4, 5}), call([&](Node* who) { calledWith = who; }), delay(1),
+                          toggleVisibility()));
     frames(1);
     EXPECT_TRUE(n->isVisible());
     EXPECT_EQ(n->getPosition(), (Vec2{4, 5}));
+    EXPECT_EQ(calledWith, n);
     frames(59);
     EXPECT_FALSE(n->isVisible());
 }

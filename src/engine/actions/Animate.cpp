@@ -34,7 +34,7 @@ void Animate::update(float t) {
         index = long(loops * n - 1);
     } else {
         index = long(std::floor(double(t) * double(loops * n) + 1e-4));
-        index = std::min(index, long(loops * n - 1));
+        index = std::clamp(index, 0L, long(loops * n - 1));
     }
     if (index == shown_) return;
     shown_ = index;

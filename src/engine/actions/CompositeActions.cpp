@@ -311,9 +311,6 @@ void Speed::stop() {
     Action::stop();
 }
 
-Speed* Speed::clone() const {
-    auto* inner = static_cast<Action*>(inner_->clone());
-    return create(inner, speed_);
-}
+Speed* Speed::clone() const { return create(inner_->clone(), speed_); }
 
 }  // namespace engine
