@@ -116,7 +116,7 @@ private:
     void setPaused(Node* n, bool paused);
     // Stops entry i; during a pass it is only marked, and dropped after it.
     void removeAt(std::size_t i);
-    void compact();
+    void compact(bool afterPass);
 };
 
 }  // namespace engine

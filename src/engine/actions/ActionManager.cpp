@@ -2,9 +2,9 @@
 //
 // A callback run by an action may remove any node or stop any action, its own
 // included. So the manager never erases an entry during its pass: it marks it,
-// and drops the marked ones after the pass. Whatever it lets go of (an action,
-// or a target whose last reference was the one held for the step) goes to the
-// autorelease pool, so that it lives until the frame ends.
+// and drops the marked ones after the pass. What the pass lets go of (actions
+// stopped during it, or a target whose last reference was the one held for its
+// step) goes to the autorelease pool, so that it lives until the frame ends.
 #include <algorithm>
 
 #include "engine/actions/Action.h"
@@ -54,14 +54,14 @@ void ActionManager::removeAt(std::size_t i) {
     e.removed = true;
     Ref<Action> action = e.action;
     action->stop();
-    if (!updating_) compact();
+    if (!updating_) compact(false);
 }
 
-void ActionManager::compact() {
+void ActionManager::compact(bool afterPass) {
     std::vector<Node*> emptied;
     for (const Entry& e : entries_) {
         if (!e.removed) continue;
-        releaseAtFrameEnd(e.action.get());
+        if (afterPass) releaseAtFrameEnd(e.action.get());
         emptied.push_back(e.target);
     }
     std::erase_if(entries_, [](const Entry& e) { return e.removed; });
@@ -76,7 +76,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
             entries_[i].removed = true;
             entries_[i].action->stop();
         }
-    if (!updating_) compact();
+    if (!updating_) compact(false);
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -113,7 +113,7 @@ void ActionManager::removeAll() {
             e.action->stop();
         }
     if (!updating_) {
-        compact();
+        compact(false);
         paused_.clear();
     }
 }
@@ -135,7 +135,7 @@ void ActionManager::update(float dt) {
         if (target->referenceCount() == 1) releaseAtFrameEnd(target.get());
     }
     updating_ = false;
-    compact();
+    compact(true);
 }
 
 }  // namespace engine
