@@ -76,6 +76,8 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
             entries_[i].removed = true;
             entries_[i].action->stop();
         }
+    // Nodes call this as they go, so the pause list keeps no dead ones.
+    setPaused(target, false);
     if (!updating_) compact(false);
 }
 

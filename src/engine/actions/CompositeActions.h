@@ -41,7 +41,6 @@ public:
     void stop() override;
     Sequence* clone() const override;
     Sequence* reverse() const override;
-    std::size_t size() const { return actions_.size(); }
 
 protected:
     bool run(float dt, float& leftover) override;
