@@ -62,7 +62,7 @@ KXPopLayer* KXPopLayer::create(const char* background, engine::Node* scene, cons
                 [layer](engine::Object* sender) { layer->goBackCallBack(sender); });
             if (!button || !strip) return;
             const float half = button->getContentSize().width / 2;
-            engine::Menu* menu = engine::Menu::create(button);
+            engine::Menu* menu = engine::Menu::create({button});
             menu->setPosition(atRight ? kSizeDevice.width - half : half, stripHeight / 2);
             strip->addChild(menu);
             layer->setIsSelfDismiss(false);

@@ -32,7 +32,7 @@ engine::MenuItem* KXIAPScene::addMiniGameButton(engine::Node* layer) {
     MenuItemImage* gift =
         MenuItemImage::create("ui_gift.png", "ui_gift_1.png", [this](Object*) { showMiniGames(); });
     if (!gift) return nullptr;
-    Menu* menu = Menu::create(gift);
+    Menu* menu = Menu::create({gift});
     const Size item = gift->getContentSize();
     menu->setPosition(kSizeDevice.width - item.width * 0.5f,
                       kSizeDevice.height - item.height * 0.5f - 130 * sizeScale);

@@ -7,6 +7,7 @@
 
 #include "engine/node/Layer.h"
 #include "engine/node/Sprite.h"
+#include "engine/render/Texture2D.h"
 
 class WVTouchableSprite;
 

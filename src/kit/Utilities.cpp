@@ -192,7 +192,8 @@ std::string KXUtilities::screenshotPath() {
 bool KXUtilities::saveScreenToFile(const std::string& name, const std::vector<engine::Node*>* nodes) {
     (void)name;  // the picture is always the one screenshot file
     const engine::Size win = window();
-    engine::RenderTexture* canvas = engine::RenderTexture::create(int(win.width), int(win.height));
+    engine::RenderTexture* canvas = engine::RenderTexture::create(int(win.width), int(win.height),
+                                                                  engine::Director::get()->getViewScale());
     if (!canvas) {
         engine::log("screenshot: no render texture");
         return false;
