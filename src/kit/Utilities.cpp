@@ -199,7 +199,7 @@ bool KXUtilities::saveScreenToFile(const std::string& name, const std::vector<en
         return false;
     }
     canvas->setPosition(win.width / 2, win.height / 2);
-    canvas->begin();
+    canvas->beginWithClear(0, 0, 0, 0);
     if (nodes)
         for (engine::Node* node : *nodes)
             node->visit(*engine::Director::get()->getRenderer(), engine::AffineTransform::identity());
