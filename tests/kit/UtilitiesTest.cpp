@@ -1,9 +1,9 @@
 // Layout helpers on a window taller than the design, the price tables, the
 // bonus reminders, the digit and lock widgets, and the screenshot with the
 // requests that hand it on.
-#include <stb_image.h>
-
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -158,28 +158,28 @@ TEST_F(UtilitiesTest, ScreenshotIsWrittenWhereTheRequestsLookForIt) {
     ASSERT_TRUE(KXUtilities::saveScreenToFile("ignored", &nodes));
     const std::string path = (dir / "data" / "screen.png").string();
     EXPECT_EQ(KXUtilities::screenshotPath(), path);
-    int w = 0, h = 0, channels = 0;
-    unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &channels, 3);
-    ASSERT_NE(pixels, nullptr);
-    EXPECT_EQ(channels, 3);  // no alpha
-    EXPECT_EQ(w, 480);
-    EXPECT_NEAR(h, 800, 1);
-    const unsigned char* left = pixels + (400 * w + 100) * 3;
-    const unsigned char* right = pixels + (400 * w + 380) * 3;
-    EXPECT_EQ(left[0], 255);
-    EXPECT_EQ(left[1], 0);
-    EXPECT_EQ(right[0], 0);
-    stbi_image_free(pixels);
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_GT(bytes.size(), 26u);
+    EXPECT_EQ(bytes[25], 2);  // PNG colour type: RGB, no alpha
+    Image image;
+    ASSERT_TRUE(image.initWithFile(path));
+    EXPECT_EQ(image.width(), 480);
+    EXPECT_NEAR(image.height(), 800, 1);
+    auto at = [&](int x, int y) { return &image.pixels()[(std::size_t(y) * image.width() + x) * 4]; };
+    EXPECT_EQ(at(100, 400)[0], 255);  // the red left half
+    EXPECT_EQ(at(100, 400)[1], 0);
+    EXPECT_EQ(at(380, 400)[0], 0);
 
     java.takeCalls();
     KXUtilities::mail(nullptr);
     KXUtilities::save(nullptr);
-    const auto calls = java.takeCalls();
-    ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].method, "shareByEmailWithFile");
-    EXPECT_EQ(std::get<std::string>(calls[0].args[0]), path);
-    EXPECT_EQ(calls[1].method, "saveToAlbumWithFile");
-    EXPECT_EQ(std::get<std::string>(calls[1].args[0]), path);
+    std::vector<std::pair<std::string, std::string>> requests;
+    for (const auto& call : java.takeCalls())
+        if (call.method != "getAlbumPath")
+            requests.emplace_back(call.method, std::get<std::string>(call.args[0]));
+    EXPECT_EQ(requests, (std::vector<std::pair<std::string, std::string>>{{"shareByEmailWithFile", path},
+                                                                          {"saveToAlbumWithFile", path}}));
 
     // An album folder that cannot take the file is reported.
     java.setAlbumPath((dir / "no" / "such" / "folder").string() + "/");

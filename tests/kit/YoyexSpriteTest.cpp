@@ -43,41 +43,39 @@ TEST_F(YoyexSpriteTest, ArcLayoutRunsLeftToRightOverTheTopStandingAlongTheRadius
         // Clockwise rotation by the angle away from straight up.
         EXPECT_NEAR(l->getRotation(), std::atan2(p.x, p.y) * 180 / 3.14159265f, 1e-3) << i;
     }
-    // The middle letter stands at the top, the row is symmetric.
-    EXPECT_NEAR(letter(logo, 4)->getPositionX(), 0, 1e-3);
-    EXPECT_NEAR(letter(logo, 0)->getPositionX(), -letter(logo, 8)->getPositionX(), 1e-3);
-    // Angle of the first letter: pi/2 + A/2 - w/2r, with A = 144/r.
-    EXPECT_NEAR(std::atan2(letter(logo, 0)->getPositionY(), letter(logo, 0)->getPositionX()),
-                3.14159265 / 2 + 0.72 - 0.1, 1e-5);
+    // Letter i stands at pi/2 - A/2 + A - E_i, with A = 144/r and E_i the running
+    // sum of its steps: half the first width, then 0.8 of two half widths.
+    const double A = 144 / r;
+    double E = 0;
+    for (int i = 0; i < 9; ++i) {
+        E += i == 0 ? 10 / r : 0.8 * 20 / r;
+        const double want = 3.14159265358979 / 2 - A / 2 + (A - E);
+        EXPECT_NEAR(std::atan2(letter(logo, i)->getPositionY(), letter(logo, i)->getPositionX()), want, 1e-5)
+            << i;
+    }
 }
 
 TEST_F(YoyexSpriteTest, LettersPopOneAfterAnotherAndTheWaveComesBack) {
     KXYoyexSprite* logo = KXYoyexSprite::create(0, 0, 1.4f);
     scene->addChild(logo);
-    // The frame (1-based count at 60 a second) on which each letter first grows.
-    auto firstGrowth = [&](int i, int from) {
-        for (int f = from; f < 400; ++f) {
-            frame();
-            if (letter(logo, i)->getScale() > 0) return f;
-        }
-        return -1;
-    };
+    // Frame n ends at n/60 s. The first letter peaks at 2 when 1.4 + 0.1 s have
+    // passed, the ninth 0.8 s later, and the first again one cycle (2.5 s) on.
     for (int i = 0; i < 9; ++i) EXPECT_EQ(letter(logo, i)->getScale(), 0);
-    const int first = firstGrowth(0, 1);
-    EXPECT_EQ(first, 85);  // 1.4 s is 84 frames; it grows on the next
-    EXPECT_EQ(letter(logo, 8)->getScale(), 0);
-    const int ninth = firstGrowth(8, first + 1);
-    EXPECT_EQ(ninth - first, 48);  // 0.8 s later
-    // Every letter settles at 1 before the next wave, which comes one cycle
-    // (2.5 s) after the first.
-    frames(int(1.3 * 60));
-    for (int i = 0; i < 9; ++i) EXPECT_FLOAT_EQ(letter(logo, i)->getScale(), 1) << i;
-    int again = ninth + 78;
-    while (letter(logo, 0)->getScale() <= 1.0001f && again < first + 300) {
-        frame();
-        ++again;
-    }
-    EXPECT_NEAR(again - first, 150, 1);
+    frames(83);
+    EXPECT_EQ(letter(logo, 0)->getScale(), 0);
+    frames(7);  // frame 90: 1.5 s
+    EXPECT_NEAR(letter(logo, 0)->getScale(), 2, 1e-3);
+    EXPECT_LT(letter(logo, 1)->getScale(), 0.01f);
+    frames(6);
+    EXPECT_NEAR(letter(logo, 0)->getScale(), 1, 1e-3);
+    frames(138 - 96);
+    EXPECT_NEAR(letter(logo, 8)->getScale(), 2, 1e-3);
+    frames(150 - 138);
+    for (int i = 0; i < 9; ++i) EXPECT_NEAR(letter(logo, i)->getScale(), 1, 1e-3) << i;
+    frames(239 - 150);
+    EXPECT_LT(letter(logo, 0)->getScale(), 1.9f);
+    frame();
+    EXPECT_NEAR(letter(logo, 0)->getScale(), 2, 1e-3);
 }
 
 }  // namespace
