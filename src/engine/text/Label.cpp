@@ -53,6 +53,11 @@ void Label::setVerticalAlignment(VerticalTextAlignment a) {
     rebuild();
 }
 
+void Label::inspect(NodeInfo& info) const {
+    info.text = text_;
+    info.colored = true;
+}
+
 void Label::rebuild() {
     ++renders_;
     TextBitmap bm = rasterizeText(text_, style_);

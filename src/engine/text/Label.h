@@ -42,6 +42,7 @@ public:
 
     // How many times the texture was made (for tests and tools).
     unsigned renderCount() const { return renders_; }
+    void inspect(NodeInfo& info) const override;
     const char* className() const override { return "Label"; }
 
 private:

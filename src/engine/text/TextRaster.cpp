@@ -57,12 +57,23 @@ Faces& faces() {
     return f;
 }
 
-std::string resolve(const std::string& name) { return name.empty() ? std::string() : faces().resolver(name); }
-
 bool hasSuffix(const std::string& s, const char* suffix) {
     std::string x(suffix);
     return s.size() >= x.size() && s.compare(s.size() - x.size(), x.size(), x) == 0;
 }
+
+struct Glyph {
+    char32_t cp;
+    FT_Face face;
+    int advance;  // pixels
+};
+
+struct Line {
+    std::vector<Glyph> glyphs;
+    int width = 0;
+};
+
+}  // namespace
 
 // Malformed bytes are skipped.
 std::u32string decodeUtf8(const std::string& s) {
@@ -94,20 +105,9 @@ std::u32string decodeUtf8(const std::string& s) {
     return out;
 }
 
-struct Glyph {
-    char32_t cp;
-    FT_Face face;
-    int advance;  // pixels
-};
-
-struct Line {
-    std::vector<Glyph> glyphs;
-    int width = 0;
-};
-
-}  // namespace
-
 namespace fonts {
+std::string resolve(const std::string& name) { return name.empty() ? std::string() : faces().resolver(name); }
+
 void setResolver(Resolver r) {
     faces().closeFaces();
     faces().resolver = r ? std::move(r) : Resolver(defaultResolve);
@@ -133,8 +133,8 @@ TextBitmap rasterizeText(const std::string& utf8, const TextStyle& style) {
     Faces& f = faces();
     FT_Face primary = f.face(fonts::facePathFor(style.fontName));
     if (!primary || utf8.empty()) return out;
-    FT_Face chain[3] = {primary, f.face(resolve(fonts::kBundledFace)),
-                        f.face(resolve(fonts::kBundledJapaneseFace))};
+    FT_Face chain[3] = {primary, f.face(fonts::resolve(fonts::kBundledFace)),
+                        f.face(fonts::resolve(fonts::kBundledJapaneseFace))};
 
     const FT_UInt px = FT_UInt(std::lround(std::max(1.0f, style.fontSize * style.density)));
     for (FT_Face face : chain)

@@ -38,12 +38,17 @@ inline constexpr const char* kBundledJapaneseFace = "fonts/MotoyaLMaru.ttf";
 // Turns a font or file name into a readable path, or "" when there is none.
 using Resolver = std::function<std::string(const std::string& name)>;
 void setResolver(Resolver r);
+// A name through the resolver; "" when it names no readable file.
+std::string resolve(const std::string& name);
 // Path of the face for a font name: the name as a file, "fonts/<name>.ttf", then
 // the bundled face. "" when not even the bundled face is there.
 std::string facePathFor(const std::string& fontName);
 // Drops the open faces (tests that swap resolvers).
 void closeAll();
 }  // namespace fonts
+
+// Code points of UTF-8 text; malformed bytes are skipped.
+std::u32string decodeUtf8(const std::string& utf8);
 
 // Empty when no face can be opened or the text is empty.
 TextBitmap rasterizeText(const std::string& utf8, const TextStyle& style);

@@ -116,6 +116,13 @@ std::string ControlButton::getNormalPictureName() const {
     return backgrounds_[0] ? backgrounds_[0]->pictureName() : std::string();
 }
 
+void ControlButton::inspect(NodeInfo& info) const {
+    info.picture = getNormalPictureName();
+    info.enabled = enabled_;
+    if (auto* text = dynamic_cast<const LabelProtocol*>(label_)) info.text = text->getString();
+    info.colored = true;
+}
+
 void ControlButton::needsLayout() {
     if (layingOut_) return;
     layingOut_ = true;

@@ -69,6 +69,7 @@ public:
 
     void setOpacity(uint8_t o) override;
     void setColor(Color3B c) override;
+    void inspect(NodeInfo& info) const override;
     const char* className() const override { return "ControlButton"; }
 
 protected:

@@ -27,6 +27,11 @@ bool MenuItem::hitTest(Vec2 world) const {
     return Rect(0, 0, content_.width, content_.height).contains(local);
 }
 
+void MenuItem::inspect(NodeInfo& info) const {
+    info.enabled = enabled_;
+    info.colored = true;
+}
+
 // --- MenuItemLabel ------------------------------------------------------------
 
 bool MenuItemLabel::init(Node* label, Callback cb) {
@@ -57,6 +62,11 @@ void MenuItemLabel::setString(const std::string& text) {
 std::string MenuItemLabel::getString() const {
     if (auto* l = dynamic_cast<const LabelProtocol*>(label_)) return l->getString();
     return {};
+}
+
+void MenuItemLabel::inspect(NodeInfo& info) const {
+    MenuItem::inspect(info);
+    if (auto* l = dynamic_cast<const LabelProtocol*>(label_)) info.text = l->getString();
 }
 
 void MenuItemLabel::activate() {

@@ -31,6 +31,7 @@ public:
     // The item's rectangle in its parent's space.
     Rect rect() const { return getBoundingBox(); }
 
+    void inspect(NodeInfo& info) const override;
     const char* className() const override { return "MenuItem"; }
 
 protected:
@@ -63,6 +64,7 @@ public:
     void setEnabled(bool on) override;
     void setOpacity(uint8_t o) override;
     void setColor(Color3B c) override;
+    void inspect(NodeInfo& info) const override;
     const char* className() const override { return "MenuItemLabel"; }
 
 protected:

@@ -46,6 +46,11 @@ std::string MenuItemSprite::getNormalPictureName() const {
     return {};
 }
 
+void MenuItemSprite::inspect(NodeInfo& info) const {
+    MenuItem::inspect(info);
+    info.picture = getNormalPictureName();
+}
+
 void MenuItemSprite::updateImagesVisibility() {
     Node* shown = normal_;
     if (!enabled_ && disabled_)

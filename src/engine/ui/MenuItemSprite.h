@@ -32,6 +32,7 @@ public:
     void setEnabled(bool on) override;
     void setOpacity(uint8_t o) override;
     void setColor(Color3B c) override;
+    void inspect(NodeInfo& info) const override;
     const char* className() const override { return "MenuItemSprite"; }
 
 protected:

@@ -39,6 +39,10 @@ public:
 
     void setOpacity(uint8_t o) override;
     void setColor(Color3B c) override;
+    void inspect(NodeInfo& info) const override {
+        info.picture = picture_;
+        info.colored = true;
+    }
     const char* className() const override { return "Scale9Sprite"; }
 
 private:
