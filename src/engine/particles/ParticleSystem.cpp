@@ -209,8 +209,7 @@ void ParticleSystem::update(float dt) {
         Particle& p = particles_[i];
         p.timeToLive -= dt;
         if (p.timeToLive <= 0) {
-            p = particles_.back();
-            particles_.pop_back();
+            particles_.erase(particles_.begin() + long(i));
             continue;
         }
         if (mode_ == EmitterMode::Gravity) {
@@ -248,6 +247,13 @@ Vec2 ParticleSystem::particleCentre(const Particle& p, const AffineTransform& wo
         default:
             return p.pos;
     }
+}
+
+std::vector<Vec2> ParticleSystem::particlePositionsInWorld() const {
+    const AffineTransform world = nodeToWorldTransform();
+    std::vector<Vec2> out;
+    for (const Particle& p : particles_) out.push_back(world.apply(particleCentre(p, world)));
+    return out;
 }
 
 void ParticleSystem::draw(Renderer& r, const AffineTransform& world) {

@@ -71,6 +71,9 @@ public:
     BlendFunc getBlendFunc() const { return blend_; }
     const std::string& getFileName() const { return file_; }
 
+    // Where the live particles are, in world points, oldest first.
+    std::vector<Vec2> particlePositionsInWorld() const;
+
     void update(float dt) override;
     void draw(Renderer& r, const AffineTransform& world) override;
     void inspect(NodeInfo& info) const override { info.picture = file_; }
