@@ -20,8 +20,7 @@ protected:
     }
     // Ten particles a second of one second each, for the given duration.
     std::string writeList(float duration, const std::string& extra = "") {
-        std::string path = tempDir() + "/sparkle.plist";
-        std::ofstream(path)
+        std::ofstream(assetDir() + "/sparkle.plist")
             << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n"
                "<key>maxParticles</key><integer>10</integer>\n"
                "<key>duration</key><real>"
@@ -39,7 +38,7 @@ protected:
                "<key>blendFuncDestination</key><integer>1</integer>\n"
                "<key>textureFileName</key><string>none.png</string>\n"
             << extra << "</dict></plist>\n";
-        return path;
+        return "sparkle.plist";
     }
 };
 
@@ -92,12 +91,12 @@ TEST_F(ParticleTest, StopAndReset) {
 }
 
 TEST_F(ParticleTest, BadFilesGiveNoSystem) {
-    EXPECT_EQ(ParticleSystem::create(tempDir() + "/missing.plist"), nullptr);
-    std::string path = tempDir() + "/empty.plist";
-    std::ofstream(path) << "<plist><dict><key>duration</key><real>1</real></dict></plist>";
-    EXPECT_EQ(ParticleSystem::create(path), nullptr);
-    std::ofstream(path) << "not a list";
-    EXPECT_EQ(ParticleSystem::create(path), nullptr);
+    EXPECT_EQ(ParticleSystem::create("missing.plist"), nullptr);
+    std::ofstream(assetDir() + "/empty.plist")
+        << "<plist><dict><key>duration</key><real>1</real></dict></plist>";
+    EXPECT_EQ(ParticleSystem::create("empty.plist"), nullptr);
+    std::ofstream(assetDir() + "/bad.plist") << "not a list";
+    EXPECT_EQ(ParticleSystem::create("bad.plist"), nullptr);
 }
 
 TEST_F(ParticleTest, GravityParticlesFlyAlongTheirAngle) {

@@ -128,7 +128,7 @@ protected:
     // A 64 x 32 page with 'A' and 'B' side by side, 'A'-'B' kerned by -2.
     std::string writeFont() {
         writePicture("digits.png", 64, 32);
-        std::ofstream(tempDir() + "/digits.fnt")
+        std::ofstream(assetDir() + "/digits.fnt")
             << "info face=\"Digits\" size=32\n"
                "common lineHeight=32 base=26 scaleW=64 scaleH=32 pages=1\n"
                "page id=0 file=\"digits.png\"\n"
@@ -138,7 +138,7 @@ protected:
                "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=10 page=0\n"
                "kernings count=1\n"
                "kerning first=65 second=66 amount=-2\n";
-        return tempDir() + "/digits.fnt";
+        return "digits.fnt";
     }
 };
 
@@ -159,7 +159,7 @@ TEST_F(BMFontTest, OneQuadPerVisibleCharacter) {
     EXPECT_EQ(l->getString(), "B\nAB");
     EXPECT_EQ(l->quads().size(), 3u);
     EXPECT_EQ(l->getContentSize(), Size(40 / d, 64 / d));
-    EXPECT_EQ(LabelBMFont::create("A", tempDir() + "/none.fnt"), nullptr);
+    EXPECT_EQ(LabelBMFont::create("A", "none.fnt"), nullptr);
 }
 
 TEST_F(BMFontTest, AlignsLinesToTheWidest) {

@@ -154,7 +154,7 @@ TEST_F(MenuTest, OpacityAndColourPassToItemsAndTheirPictures) {
 TEST_F(MenuTest, ImageItemsFromFiles) {
     std::string normal = writePicture("on.png", 30, 20), pressed = writePicture("press.png", 30, 20),
                 other = writePicture("off.png", 30, 20);
-    EXPECT_EQ(MenuItemImage::create(tempDir() + "/missing.png", pressed), nullptr);
+    EXPECT_EQ(MenuItemImage::create("missing.png", pressed), nullptr);
 
     MenuItemImage* item = MenuItemImage::create(normal, pressed);
     ASSERT_NE(item, nullptr);
@@ -164,7 +164,7 @@ TEST_F(MenuTest, ImageItemsFromFiles) {
 
     EXPECT_TRUE(item->setNormalImage(other));
     EXPECT_EQ(item->getNormalPictureName(), other);
-    EXPECT_FALSE(item->setNormalImage(tempDir() + "/missing.png"));
+    EXPECT_FALSE(item->setNormalImage("missing.png"));
     EXPECT_EQ(item->getNormalPictureName(), other) << "a missing picture keeps the old one";
     NodeInfo info;
     item->inspect(info);

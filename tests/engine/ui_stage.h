@@ -14,6 +14,7 @@
 #include "engine/input/Touch.h"
 #include "engine/node/Layer.h"
 #include "engine/node/Sprite.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/Texture2D.h"
 
 namespace uitest {
@@ -84,33 +85,37 @@ public:
     static Sprite* box(int w, int h) { return Sprite::createWithTexture(flatTexture(w, h)); }
 
 protected:
-    // A folder of its own for files that a test writes.
-    std::string tempDir() {
+    // A fresh asset folder of the test's own, with no manifest (so one pixel a
+    // point); names in it are asset names.
+    std::string assetDir() {
         if (dir_.empty()) {
             dir_ = (std::filesystem::temp_directory_path() /
                     ("nursery-ui-" + std::to_string(::getpid()) + "-" +
                      ::testing::UnitTest::GetInstance()->current_test_info()->name()))
                        .string();
             std::filesystem::create_directories(dir_);
+            oldRoot_ = FileUtils::get()->assetRoot();
+            FileUtils::get()->setAssetRoot(dir_);
         }
         return dir_;
     }
-    // Writes a flat PNG and gives its full path.
+    // Writes a flat PNG into the asset folder and gives its name.
     std::string writePicture(const std::string& name, int w, int h) {
         auto* img = new Image();
         img->initWithRGBA(w, h, std::vector<uint8_t>(std::size_t(w) * h * 4, 255), false);
-        std::string path = tempDir() + "/" + name;
-        img->saveToFile(path);
+        img->saveToFile(assetDir() + "/" + name);
         img->release();
-        return path;
+        return name;
     }
     ~Stage() override {
-        if (!dir_.empty()) std::filesystem::remove_all(dir_);
+        if (dir_.empty()) return;
+        FileUtils::get()->setAssetRoot(oldRoot_);
+        std::filesystem::remove_all(dir_);
     }
 
 private:
     Ref<Scene> scene_;
-    std::string dir_;
+    std::string dir_, oldRoot_;
 };
 
 }  // namespace uitest

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <pugixml.hpp>
-#include <random>
+
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Random.h"
 
 namespace engine {
 
@@ -12,9 +14,9 @@ namespace {
 
 constexpr float kStartSizeEqualToEndSize = -1;
 
+// The engine's seeded generator, so that a seed replays the sparkles too.
 ParticleSystem::RandomSource builtInRandom() {
-    auto engine = std::make_shared<std::minstd_rand>(1);
-    return [engine] { return std::uniform_real_distribution<float>(0.0f, 1.0f)(*engine); };
+    return [] { return sys::randomUnit(); };
 }
 
 ParticleSystem::RandomSource& defaultRandom() {
@@ -31,9 +33,9 @@ std::string directoryOf(const std::string& name) {
 
 }  // namespace
 
-bool readPropertyList(const std::string& path, std::map<std::string, std::string>& out) {
+bool parsePropertyList(const std::string& text, std::map<std::string, std::string>& out) {
     pugi::xml_document doc;
-    if (!doc.load_file(path.c_str())) return false;
+    if (!doc.load_string(text.c_str())) return false;
     pugi::xml_node dict = doc.child("plist").child("dict");
     if (!dict) return false;
     std::string key;
@@ -55,10 +57,7 @@ void ParticleSystem::setDefaultRandomSource(RandomSource r) {
 
 bool ParticleSystem::init(const std::string& plistFile) {
     std::map<std::string, std::string> dict;
-    bool ok = readPropertyList(plistFile, dict);
-    if (const char* root = std::getenv("NURSERY_ASSETS"); !ok && root)
-        ok = readPropertyList(std::string(root) + "/" + plistFile, dict);
-    if (!ok) return false;
+    if (!parsePropertyList(FileUtils::get()->getStringFromFile(plistFile), dict)) return false;
     if (!init(dict, directoryOf(plistFile))) return false;
     file_ = plistFile;
     return true;

@@ -24,7 +24,7 @@ class ParticleSystem : public Node {
 public:
     // Uniform numbers in [0, 1).
     using RandomSource = std::function<float()>;
-    // The source that new systems take; null restores the built-in seeded one.
+    // The source that new systems take; null restores the engine's seeded one.
     static void setDefaultRandomSource(RandomSource r);
 
     // Null when the file cannot be read or is not a particle list.
@@ -124,6 +124,6 @@ private:
 
 // The keys and values of a property list's top dictionary (numbers, strings
 // and booleans as text). False when the text is no property list.
-bool readPropertyList(const std::string& path, std::map<std::string, std::string>& out);
+bool parsePropertyList(const std::string& text, std::map<std::string, std::string>& out);
 
 }  // namespace engine

@@ -2,8 +2,9 @@
 // per character.
 #include "engine/text/LabelBMFont.h"
 
-#include <fstream>
 #include <sstream>
+
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 
@@ -41,18 +42,15 @@ int num(const std::map<std::string, std::string>& f, const char* key) {
     return it == f.end() ? 0 : std::atoi(it->second.c_str());
 }
 
-std::shared_ptr<const BMFontData> loadFont(const std::string& path) {
+std::shared_ptr<const BMFontData> loadFont(const std::string& name) {
     // Descriptions are shared by every label that uses them.
     static std::map<std::string, std::shared_ptr<const BMFontData>> cache;
-    auto it = cache.find(path);
+    auto it = cache.find(name);
     if (it != cache.end()) return it->second;
-    std::ifstream in(path);
-    if (!in) return nullptr;
-    std::stringstream ss;
-    ss << in.rdbuf();
+    std::string text = FileUtils::get()->getStringFromFile(name);
     auto data = std::make_shared<BMFontData>();
-    if (!data->parse(ss.str())) return nullptr;
-    cache[path] = data;
+    if (text.empty() || !data->parse(text)) return nullptr;
+    cache[name] = data;
     return data;
 }
 
@@ -91,7 +89,7 @@ bool BMFontData::parse(const std::string& text) {
 bool LabelBMFont::init(const std::string& text, const std::string& fntFile, float width,
                        TextAlignment alignment) {
     if (!Node::init()) return false;
-    font_ = loadFont(fonts::resolve(fntFile));
+    font_ = loadFont(fntFile);
     if (!font_) return false;
     texture_ = TextureCache::get()->addImage(directoryOf(fntFile) + font_->pageFile);
     if (!texture_) return false;

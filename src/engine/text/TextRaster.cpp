@@ -5,25 +5,19 @@
 #include FT_FREETYPE_H
 
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
 #include <map>
-#include <memory>
+
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 
 namespace {
 
-bool readable(const std::string& path) { return !path.empty() && std::ifstream(path).good(); }
-
-// The name as it stands, else under the asset folder that the host names.
+// Absolute paths as they stand, anything else in the asset folder.
 std::string defaultResolve(const std::string& name) {
-    if (readable(name)) return name;
-    if (const char* root = std::getenv("NURSERY_ASSETS")) {
-        std::string p = std::string(root) + "/" + name;
-        if (readable(p)) return p;
-    }
-    return {};
+    FileUtils* files = FileUtils::get();
+    if (!name.empty() && name.front() == '/') return files->isFileExist(name) ? name : std::string();
+    return files->fullPathForFilename(name);
 }
 
 struct Faces {
