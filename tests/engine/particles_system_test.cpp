@@ -48,8 +48,9 @@ TEST_F(ParticleTest, EmitsAtItsRateUpToItsMaximum) {
     scene()->addChild(p);
     frame(31);  // half a second
     EXPECT_EQ(p->getParticleCount(), 5u);
-    frame(120);
-    EXPECT_EQ(p->getParticleCount(), 10u);
+    p->setEmissionRate(100);
+    frame(30);
+    EXPECT_EQ(p->getParticleCount(), 10u) << "never more than the maximum";
     EXPECT_TRUE(p->isActive());
     // Additive in the file; the colours are premultiplied, so the source is one.
     EXPECT_EQ(p->getBlendFunc(), (BlendFunc{GL_ONE, GL_ONE}));

@@ -29,7 +29,7 @@ TEST_F(MenuTest, FiresOnReleaseOverTheItemOnly) {
         {"tap", {{100, 100}, {100, 100}}, 1},
         {"slide within the item", {{90, 90}, {110, 105}, {115, 115}}, 1},
         {"drag off and let go outside", {{100, 100}, {150, 100}, {200, 100}}, 0},
-        {"drag off and come back", {{100, 100}, {200, 100}, {105, 100}}, 1},
+        {"drag off and come back", {{100, 100}, {200, 100}, {105, 100}, {105, 100}}, 1},
         {"press beside the item", {{130, 100}, {130, 100}}, 0},
     };
     for (const Case& c : cases) {
