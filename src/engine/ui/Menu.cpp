@@ -3,6 +3,7 @@
 
 #include "engine/app/Director.h"
 #include "engine/input/Touch.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -23,8 +24,11 @@ bool Menu::init(const std::vector<MenuItem*>& items) {
 }
 
 void Menu::addChild(Node* child, int z, int tag) {
-    // Only items live in a menu; anything else would never be pressed.
-    if (!dynamic_cast<MenuItem*>(child)) return;
+    // Only items live in a menu; anything else could never be pressed.
+    if (!dynamic_cast<MenuItem*>(child)) {
+        log("a menu takes only menu items, not a %s", child ? child->className() : "null node");
+        return;
+    }
     Layer::addChild(child, z, tag);
 }
 
