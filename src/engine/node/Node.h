@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,14 @@ class Renderer;
 class Scheduler;
 class ActionManager;
 class Touch;
+
+// What tools and tests can read of a node beyond its transform.
+struct NodeInfo {
+    std::string picture;              // file or frame name as the code asked for it
+    std::optional<std::string> text;  // labels, digit labels too
+    std::optional<bool> enabled;      // buttons and draggable sprites
+    bool colored = false;             // opacity and colour apply
+};
 
 class Node : public Object {
 public:
@@ -167,6 +176,7 @@ public:
     unsigned arrivalOrder() const { return arrival_; }
     // C++ class name for tools (the driver's tree).
     virtual const char* className() const { return "Node"; }
+    virtual void inspect(NodeInfo& info) const { (void)info; }
 
 protected:
     void sortChildren();
