@@ -45,10 +45,11 @@ double midiDuration(const std::string& bytes) {
 
     std::map<uint64_t, uint32_t> tempos{{0, 500000}};  // tick -> microseconds per quarter
     uint64_t lastNoteEnd = 0;
-    for (uint32_t t = 0; t < tracks && r.at + 8 <= bytes.size(); ++t) {
-        if (bytes.compare(r.at, 4, "MTrk") != 0) return -1;
+    for (uint32_t t = 0; t < tracks; ++t) {
+        if (r.at + 8 > bytes.size() || bytes.compare(r.at, 4, "MTrk") != 0) return -1;
         r.at += 4;
-        size_t end = r.at + r.be(4);
+        size_t length = r.be(4);
+        size_t end = r.at + length;
         uint64_t tick = 0;
         uint32_t status = 0;
         while (r.at < end && r.ok()) {
@@ -76,9 +77,9 @@ double midiDuration(const std::string& bytes) {
                 (void)first;
             }
         }
+        if (end > bytes.size()) return -1;
         r.at = end;
     }
-    if (!r.ok()) return -1;
     double seconds = 0;
     uint64_t from = 0;
     uint32_t tempo = 500000;

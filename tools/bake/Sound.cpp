@@ -30,14 +30,27 @@ std::vector<std::string> concat(std::vector<std::string> a, const std::vector<st
     return a;
 }
 
-// Output options by extension: 16-bit PCM for .wav, 128 kbit/s for .mp3.
-std::vector<std::string> outputArgs(const fs::path& out) {
-    if (out.extension() == ".mp3") return {"-C", "128", out.string()};
-    return {"-b", "16", out.string()};
+// Writes the finished sound under its own name: .wav as it is, .mp3 through lame, whose
+// header tells decoders the encoder's delay and padding, so loops stay seamless and
+// effects start at once.
+std::string encode(const fs::path& wav, const fs::path& out) {
+    fs::path part = out.string() + ".part";
+    if (out.extension() == ".mp3") {
+        if (auto e = run({"lame", "--quiet", "--noreplaygain", "-b", "128", wav.string(), part.string()});
+            !e.empty())
+            return e;
+    } else {
+        std::error_code ec;
+        fs::copy_file(wav, part, fs::copy_options::overwrite_existing, ec);
+        if (ec) return ec.message();
+    }
+    std::error_code ec;
+    fs::rename(part, out, ec);
+    return ec ? ec.message() : "";
 }
 
 std::string tuneToWav(const std::string& abc, const fs::path& base, const SoundKit& kit, fs::path* wav,
-                      double* passSeconds = nullptr) {
+                      double* seconds = nullptr, bool render = true) {
     fs::path abcFile = base.string() + ".abc", mid = base.string() + ".mid";
     *wav = base.string() + ".wav";
     if (!writeFileAtomic(abcFile, abc)) return "cannot write " + abcFile.string();
@@ -45,7 +58,8 @@ std::string tuneToWav(const std::string& abc, const fs::path& base, const SoundK
     if (auto e = run({"abc2midi", abcFile.string(), "-o", mid.string()}, &log); !e.empty()) return e;
     std::string bytes = readFile(mid);
     if (bytes.empty()) return "abc2midi made nothing:\n" + log;
-    if (passSeconds) *passSeconds = midiDuration(bytes);
+    if (seconds) *seconds = midiDuration(bytes);
+    if (!render) return "";
     return run({"fluidsynth", "-ni", "-q", "-g", "0.5", "-r", std::to_string(kRate), "-F", wav->string(),
                 kit.soundfont, mid.string()});
 }
@@ -123,24 +137,23 @@ std::string renderMusic(const std::string& abc, const fs::path& out, const Sound
     while (!body.empty() && (body.back() == '\n' || body.back() == ' ')) body.pop_back();
     body += "\n";
 
+    // One pass lasts half the difference between three passes and one: whatever follows the
+    // last note (a rest, a dying chord) cancels out.
     fs::path single, triple;
-    double pass = 0;
-    if (auto e = tuneToWav(abc, kit.tmp / "one", kit, &single, &pass); !e.empty()) return e;
-    if (pass <= 0) return "cannot read the tune's length";
-    if (auto e = tuneToWav(header + body + body + body, kit.tmp / "three", kit, &triple); !e.empty())
+    double once = 0, thrice = 0;
+    if (auto e = tuneToWav(abc, kit.tmp / "one", kit, &single, &once, false); !e.empty()) return e;
+    if (auto e = tuneToWav(header + body + body + body, kit.tmp / "three", kit, &triple, &thrice); !e.empty())
         return e;
+    double pass = (thrice - once) / 2;
+    if (once <= 0 || pass <= 0) return "cannot read the tune's length";
     long samples = std::lround(pass * kRate);
     fs::path loop = kit.tmp / "loop.wav";
-    if (auto e = run({"sox", triple.string(), "-r", std::to_string(kRate), loop.string(), "trim",
+    if (auto e = run({"sox", triple.string(), "-r", std::to_string(kRate), "-b", "16", loop.string(), "trim",
                       std::to_string(samples) + "s", std::to_string(samples) + "s", "gain", "-n",
                       std::to_string(kMusicPeak)});
         !e.empty())
         return e;
-    fs::path tmpOut = out.string() + ".part" + out.extension().string();
-    if (auto e = run(concat({"sox", loop.string()}, outputArgs(tmpOut))); !e.empty()) return e;
-    std::error_code ec;
-    fs::rename(tmpOut, out, ec);
-    return ec ? ec.message() : "";
+    return encode(loop, out);
 }
 
 std::string renderEffect(const Effect& effect, const fs::path& soundDir, const fs::path& out,
@@ -184,14 +197,11 @@ std::string renderEffect(const Effect& effect, const fs::path& soundDir, const f
     std::string error;
     if (!measure(joined, &peak, &rms, &error)) return error;
     double gain = std::min(effect.rms - rms, kPeakCeiling - peak);
-    fs::path tmpOut = out.string() + ".part" + out.extension().string();
-    if (auto e =
-            run(concat(concat({"sox", joined.string()}, outputArgs(tmpOut)), {"gain", std::to_string(gain)}));
+    fs::path levelled = kit.tmp / "levelled.wav";
+    if (auto e = run({"sox", joined.string(), "-b", "16", levelled.string(), "gain", std::to_string(gain)});
         !e.empty())
         return e;
-    std::error_code ec;
-    fs::rename(tmpOut, out, ec);
-    return ec ? ec.message() : "";
+    return encode(levelled, out);
 }
 
 }  // namespace bake
