@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -22,12 +23,15 @@ public:
     void release();
     Object* autorelease();
     unsigned referenceCount() const { return refs_; }
+    // Unique for the life of the process (stable ids for tools).
+    std::uint64_t objectId() const { return id_; }
 
     // Engine objects alive in the process (for leak checks).
     static std::size_t liveCount();
 
 private:
     unsigned refs_ = 1;
+    std::uint64_t id_;
 };
 
 // Holds a reference for as long as it lives.
@@ -35,12 +39,16 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(T* p) : p_(p) { if (p_) p_->retain(); }
+    Ref(T* p) : p_(p) {
+        if (p_) p_->retain();
+    }
     Ref(const Ref& o) : Ref(o.p_) {}
     Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
     template <class U>
     Ref(const Ref<U>& o) : Ref(o.get()) {}
-    ~Ref() { if (p_) p_->release(); }
+    ~Ref() {
+        if (p_) p_->release();
+    }
     Ref& operator=(T* p) {
         if (p != p_) {
             if (p) p->retain();
@@ -98,7 +106,10 @@ public:
     void erase(std::size_t i) { items_.erase(items_.begin() + i); }
     bool eraseObject(T* p) {
         for (std::size_t i = 0; i < items_.size(); ++i)
-            if (items_[i].get() == p) { items_.erase(items_.begin() + i); return true; }
+            if (items_[i].get() == p) {
+                items_.erase(items_.begin() + i);
+                return true;
+            }
         return false;
     }
     long indexOf(T* p) const {

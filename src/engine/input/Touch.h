@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/base/Object.h"
@@ -40,10 +41,12 @@ public:
     void addTargetedDelegate(TargetedTouchDelegate* d, int priority, bool swallows);
     void addStandardDelegate(StandardTouchDelegate* d, int priority);
     // The handler forgets the touches it had claimed and sees nothing more.
-    void removeDelegate(const void* d);
+    void removeDelegate(TargetedTouchDelegate* d) { removeKey(d); }
+    void removeDelegate(StandardTouchDelegate* d) { removeKey(d); }
     void removeAllDelegates();
-    bool hasDelegate(const void* d) const;
-    void setPriority(int priority, const void* d);
+    bool hasDelegate(TargetedTouchDelegate* d) const { return hasKey(d); }
+    bool hasDelegate(StandardTouchDelegate* d) const { return hasKey(d); }
+    void setPriority(int priority, TargetedTouchDelegate* d);
     void setDispatchEvents(bool on) { enabled_ = on; }
     bool isDispatchEvents() const { return enabled_; }
 
@@ -70,8 +73,10 @@ private:
         bool removed = false;
         std::vector<Touch*> claimed;
     };
-    void sortHandlers();
-    std::vector<Handler> handlers_;
+    void removeKey(const void* key);
+    bool hasKey(const void* key) const;
+    std::vector<std::shared_ptr<Handler>> sorted() const;
+    std::vector<std::shared_ptr<Handler>> handlers_;
     std::map<int, Ref<Touch>> touches_;
     unsigned long serial_ = 0;
     int dispatching_ = 0;

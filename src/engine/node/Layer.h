@@ -65,7 +65,10 @@ public:
     bool isTouchEnabled() const { return touchEnabled_; }
     void setTouchPriority(int p) { touchPriority_ = p; }
     int getTouchPriority() const { return touchPriority_; }
-    void setTouchModeTargeted(bool targeted, bool swallow = true) { targeted_ = targeted; swallow_ = swallow; }
+    void setTouchModeTargeted(bool targeted, bool swallow = true) {
+        targeted_ = targeted;
+        swallow_ = swallow;
+    }
 
     void setKeypadEnabled(bool on);
     bool isKeypadEnabled() const { return keypadEnabled_; }
@@ -73,7 +76,10 @@ public:
     bool isAccelerometerEnabled() const { return accelEnabled_; }
     void setAccelerometerInterval(double seconds);
 
-    bool ccTouchBegan(Touch* t) override { (void)t; return false; }
+    bool ccTouchBegan(Touch* t) override {
+        (void)t;
+        return false;
+    }
 
     void onEnter() override;
     void onExit() override;

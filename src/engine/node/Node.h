@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,14 @@ class Renderer;
 class Scheduler;
 class ActionManager;
 class Touch;
+
+// What tools and tests can read of a node beyond its transform.
+struct NodeInfo {
+    std::string picture;              // file or frame name as the code asked for it
+    std::optional<std::string> text;  // labels, digit labels too
+    std::optional<bool> enabled;      // buttons and draggable sprites
+    bool colored = false;             // opacity and colour apply
+};
 
 class Node : public Object {
 public:
@@ -46,7 +55,10 @@ public:
     virtual void setContentSize(Size s);
     Size getContentSize() const { return content_; }
 
-    virtual void setScale(float s) { setScaleX(s); setScaleY(s); }
+    virtual void setScale(float s) {
+        setScaleX(s);
+        setScaleY(s);
+    }
     virtual void setScaleX(float s);
     virtual void setScaleY(float s);
     float getScale() const { return scaleX_; }
@@ -74,8 +86,12 @@ public:
     AffineTransform worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
     Vec2 convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().apply(world); }
     Vec2 convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
-    Vec2 convertToNodeSpaceAR(Vec2 world) const { return convertToNodeSpace(world) - getAnchorPointInPoints(); }
-    Vec2 convertToWorldSpaceAR(Vec2 local) const { return convertToWorldSpace(local + getAnchorPointInPoints()); }
+    Vec2 convertToNodeSpaceAR(Vec2 world) const {
+        return convertToNodeSpace(world) - getAnchorPointInPoints();
+    }
+    Vec2 convertToWorldSpaceAR(Vec2 local) const {
+        return convertToWorldSpace(local + getAnchorPointInPoints());
+    }
     // A touch's location (already in GL points) in this node's space.
     Vec2 convertTouchToNodeSpace(const Touch* t) const;
     Vec2 convertTouchToNodeSpaceAR(const Touch* t) const;
@@ -151,12 +167,16 @@ public:
     // Draws this node and its children under the given parent transform.
     virtual void visit(Renderer& r, const AffineTransform& parentToWorld);
     // Draws this node's own content; world is nodeToWorld.
-    virtual void draw(Renderer& r, const AffineTransform& world) { (void)r; (void)world; }
+    virtual void draw(Renderer& r, const AffineTransform& world) {
+        (void)r;
+        (void)world;
+    }
 
     // Drawing-order position among siblings (for stable sorting).
     unsigned arrivalOrder() const { return arrival_; }
     // C++ class name for tools (the driver's tree).
     virtual const char* className() const { return "Node"; }
+    virtual void inspect(NodeInfo& info) const { (void)info; }
 
 protected:
     void sortChildren();
