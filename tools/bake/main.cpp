@@ -185,10 +185,12 @@ int main(int argc, char** argv) {
     std::vector<std::function<void()>> tasks;
     std::mutex logMutex;
     int failures = 0;
+    std::set<std::string> present;  // outputs that are up to date after this run
     for (size_t i = 0; i < plan.jobs.size(); ++i) {
         const Job& job = plan.jobs[i];
         if (state.upToDate(job.output, job.digest, out)) {
             state.record(job.output, job.digest);
+            present.insert(job.output);
             continue;
         }
         fs::create_directories((out / job.output).parent_path());
@@ -201,6 +203,7 @@ int main(int argc, char** argv) {
             std::lock_guard lock(logMutex);
             if (why.empty()) {
                 state.record(job.output, job.digest);
+                present.insert(job.output);
                 std::printf("baked %s\n", job.output.c_str());
             } else {
                 ++failures;
@@ -213,10 +216,12 @@ int main(int argc, char** argv) {
 
     for (auto& [output, digest] : state.previous())
         if (!names.count(output)) fs::remove(out / output);
-    nlohmann::json index = {{"density", 2}, {"files", std::vector<std::string>(names.begin(), names.end())}};
+    nlohmann::json index = {{"density", 2},
+                            {"files", std::vector<std::string>(present.begin(), present.end())}};
     std::string text = index.dump(1) + "\n";
     if (readFile(out / "assets.json") != text) writeFileAtomic(out / "assets.json", text);
     state.save();
-    std::printf("nursery-bake: %zu files, %zu made, %d failed\n", names.size(), tasks.size(), failures);
+    std::printf("nursery-bake: %zu files, %zu made, %d failed\n", present.size(), tasks.size() - failures,
+                failures);
     return failures ? 1 : 0;
 }
