@@ -177,7 +177,11 @@ int main(int argc, char** argv) {
 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return fail(std::string("no display to open a window on (") + SDL_GetError() + ")");
-    if (SDL_GetNumVideoDisplays() < 1) return fail("no display to open a window on");
+    // Without a desktop SDL may settle for a driver that shows nothing.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool desktopDriver = driver && (std::string(driver) == "x11" || std::string(driver) == "wayland");
+    if (SDL_GetNumVideoDisplays() < 1 || (!desktopDriver && !SDL_getenv("SDL_VIDEODRIVER")))
+        return fail("no display to open a window on");
 
     int width = options.width, height = options.height;
     if (width == 0) {
