@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
                     " listed files: " + names);
     }
     if (!options.data.empty()) files->setWritablePath(fs::absolute(options.data).string());
-    std::string data = options.data.empty() ? files->getWritablePath() : files->getWritablePath();
+    std::string data = files->getWritablePath();
     if (!prepareDataFolder(data)) return fail("cannot write to the data folder " + data);
     if (options.hasTime) engine::sys::setStartTime(options.time, [] { return SDL_GetTicks64() / 1000.0; });
     if (!options.language.empty()) engine::setCurrentLanguage(engine::languageFromLocale(options.language));
