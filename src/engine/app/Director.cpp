@@ -188,7 +188,10 @@ void Director::resume() { paused_ = false; }
 
 void Director::setGLDefaultValues() {}
 
-void Director::willLoseGL() { renderer_->forgetGL(); }
+void Director::willLoseGL() {
+    TextureCache::get()->willLoseGL();
+    renderer_->forgetGL();
+}
 
 void Director::reloadGL() {
     renderer_->initGL();

@@ -26,8 +26,8 @@ struct BlendFunc {
 };
 
 struct Vertex {
-    Vec2 pos;         // world points
-    Color4B color;    // premultiplied
+    Vec2 pos;       // world points
+    Color4B color;  // premultiplied
     float u = 0, v = 0;
 };
 
@@ -38,13 +38,18 @@ struct Quad {
 
 // Premultiplies a node colour by its opacity for the vertices.
 inline Color4B premultipliedColor(Color3B c, uint8_t opacity) {
-    return {uint8_t(c.r * opacity / 255), uint8_t(c.g * opacity / 255), uint8_t(c.b * opacity / 255), opacity};
+    return {uint8_t(c.r * opacity / 255), uint8_t(c.g * opacity / 255), uint8_t(c.b * opacity / 255),
+            opacity};
 }
 
 class Renderer {
 public:
     Renderer();
     ~Renderer();
+
+    // The renderer whose GL objects live in the current context (the last one
+    // set up with initGL); render textures draw through it.
+    static Renderer* active();
 
     // Creates the GL objects; called again after the context is made anew.
     void initGL();
@@ -68,6 +73,7 @@ public:
     void pushScissor(const Rect& world);
     void popScissor();
 
+    // Sends the batch under way to GL.
     void flush();
 
     // Draw calls issued since beginFrame.
@@ -80,9 +86,11 @@ private:
         GLuint framebuffer;
         int pixelW, pixelH;
         Size points;
+        std::vector<Rect> scissors;  // the scissors of the target below, while this one is on top
     };
     void applyTarget(const Target& t);
     void applyScissor();
+    bool culled(const Quad& q, BlendFunc blend) const;
 
     GLuint program_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
     GLint locMatrix_ = -1, locTexture_ = -1;
@@ -92,6 +100,8 @@ private:
     std::vector<Target> targets_;
     std::vector<Rect> scissors_;
     unsigned drawCalls_ = 0;
+    // What was bound when a target was pushed outside a frame, restored at the last pop.
+    GLint outerFramebuffer_ = 0, outerViewport_[4] = {0, 0, 0, 0};
 };
 
 }  // namespace engine

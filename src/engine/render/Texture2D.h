@@ -59,8 +59,13 @@ public:
     // What makes the pixels again after a context loss (the cache sets it for
     // files; render textures keep a copy of their pixels).
     void setReloader(std::function<bool(Texture2D&)> f) { reloader_ = std::move(f); }
+    // Makes the GL texture anew in the current context and refills it.
     void reload();
     void forgetGL() { name_ = 0; }
+    // Pixels drawn by GL only (render targets): read back before the context goes
+    // and put back after it is made anew.
+    void setKeepsContentOnLoss(bool on) { keepsContent_ = on; }
+    bool keepsContentOnLoss() const { return keepsContent_; }
     void upload(const uint8_t* premultipliedRgba);
     // Reads the pixels back (rows from the bottom, as GL has them).
     std::vector<uint8_t> readPixels() const;
@@ -69,13 +74,20 @@ public:
     void setKey(std::string k) { key_ = std::move(k); }
 
     static std::size_t liveBytes();
+    // Every texture alive in the process, cached or not.
+    static const std::vector<Texture2D*>& liveTextures();
+    // Counts the GL contexts that the textures were rebuilt for, so that objects
+    // tied to a texture (framebuffers) know when to make themselves again.
+    static unsigned contextGeneration();
 
 private:
+    friend class TextureCache;
     void applyParams();
     GLuint name_ = 0;
     int w_ = 0, h_ = 0;
     float density_ = 1;
     bool repeatX_ = false, repeatY_ = false, antiAlias_ = true;
+    bool keepsContent_ = false;
     std::function<bool(Texture2D&)> reloader_;
     std::string key_;
 };
@@ -94,6 +106,8 @@ public:
     // Drops every texture that only the cache holds.
     void removeUnusedTextures();
     void removeAllTextures();
+    // The GL context is about to go: keeps the pixels of render targets.
+    void willLoseGL();
     // Rebuilds every live texture in a new GL context.
     void reloadAllTextures();
     std::size_t totalBytes() const;

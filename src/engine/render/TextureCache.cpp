@@ -1,0 +1,108 @@
+// The texture cache: pictures by name, loaded once through the file utilities.
+#include <set>
+
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Missing.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+namespace {
+
+bool loadPicture(const std::string& path, Image& image) {
+    std::vector<unsigned char> bytes = FileUtils::get()->getDataFromFile(path);
+    return image.initWithData(bytes.data(), bytes.size());
+}
+
+void pictureMissing(const std::string& name) {
+    static std::set<std::string> logged;
+    if (logged.insert(name).second) log("cannot load picture %s", name.c_str());
+    reportMissingAsset(name);
+}
+
+// A texture held only by the returned reference.
+Ref<Texture2D> newTexture() {
+    Ref<Texture2D> t(new Texture2D());
+    t->release();
+    return t;
+}
+
+}  // namespace
+
+TextureCache* TextureCache::get() {
+    static TextureCache cache;
+    return &cache;
+}
+
+Texture2D* TextureCache::addImage(const std::string& name) {
+    if (Texture2D* t = textureForKey(name)) return t;
+    std::string path = name.empty() ? std::string() : FileUtils::get()->fullPathForFilename(name);
+    Image image;
+    if (path.empty() || !loadPicture(path, image)) {
+        pictureMissing(name);
+        return nullptr;
+    }
+    Ref<Texture2D> texture = newTexture();
+    if (!texture->initWithImage(&image, FileUtils::get()->assetDensity())) {
+        pictureMissing(name);
+        return nullptr;
+    }
+    texture->setKey(name);
+    texture->setReloader([path](Texture2D& t) {
+        Image again;
+        if (!loadPicture(path, again) || again.width() != t.pixelsWide() || again.height() != t.pixelsHigh())
+            return false;
+        t.upload(again.pixels().data());
+        return true;
+    });
+    textures_.emplace_back(name, texture);
+    return texture.get();
+}
+
+Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
+    if (Texture2D* t = textureForKey(key)) return t;
+    if (!image) return nullptr;
+    Ref<Texture2D> texture = newTexture();
+    if (!texture->initWithImage(image, 1)) return nullptr;
+    texture->setKey(key);
+    // The picture lives only in memory: keep its pixels for a rebuild.
+    Image premultiplied;
+    premultiplied.initWithRGBA(image->width(), image->height(), image->pixels(), image->premultiplied());
+    premultiplied.premultiply();
+    auto kept = std::make_shared<std::vector<uint8_t>>(std::move(premultiplied.pixels()));
+    texture->setReloader([kept](Texture2D& t) {
+        t.upload(kept->data());
+        return true;
+    });
+    textures_.emplace_back(key, texture);
+    return texture.get();
+}
+
+Texture2D* TextureCache::textureForKey(const std::string& key) const {
+    for (auto& [k, t] : textures_)
+        if (k == key) return t.get();
+    return nullptr;
+}
+
+void TextureCache::removeTexture(Texture2D* t) {
+    std::erase_if(textures_, [t](auto& e) { return e.second.get() == t; });
+}
+
+void TextureCache::removeTextureForKey(const std::string& key) {
+    std::erase_if(textures_, [&key](auto& e) { return e.first == key; });
+}
+
+void TextureCache::removeUnusedTextures() {
+    std::erase_if(textures_, [](auto& e) { return e.second->referenceCount() == 1; });
+}
+
+void TextureCache::removeAllTextures() { textures_.clear(); }
+
+std::size_t TextureCache::totalBytes() const {
+    std::size_t n = 0;
+    for (auto& e : textures_) n += e.second->bytes();
+    return n;
+}
+
+}  // namespace engine
