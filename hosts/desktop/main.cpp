@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
                     " listed files: " + names);
     }
     if (!options.data.empty()) files->setWritablePath(fs::absolute(options.data).string());
-    std::string data = options.data.empty() ? files->getWritablePath() : files->getWritablePath();
+    std::string data = files->getWritablePath();
     if (!prepareDataFolder(data)) return fail("cannot write to the data folder " + data);
     if (options.hasTime) engine::sys::setStartTime(options.time, [] { return SDL_GetTicks64() / 1000.0; });
     if (!options.language.empty()) engine::setCurrentLanguage(engine::languageFromLocale(options.language));
@@ -177,7 +177,11 @@ int main(int argc, char** argv) {
 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return fail(std::string("no display to open a window on (") + SDL_GetError() + ")");
-    if (SDL_GetNumVideoDisplays() < 1) return fail("no display to open a window on");
+    // Without a desktop SDL may settle for a driver that shows nothing.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool desktopDriver = driver && (std::string(driver) == "x11" || std::string(driver) == "wayland");
+    if (SDL_GetNumVideoDisplays() < 1 || (!desktopDriver && !SDL_getenv("SDL_VIDEODRIVER")))
+        return fail("no display to open a window on");
 
     int width = options.width, height = options.height;
     if (width == 0) {
