@@ -83,6 +83,16 @@ TEST_F(LabelTest, TheSameTextDoesNotRebuild) {
     EXPECT_EQ(info.text, "345");
 }
 
+TEST_F(LabelTest, ComesBackAfterTheContextIsLost) {
+    Label* l = Label::create("Gems", "Quicksand-Bold", 20);
+    Ref<Texture2D> tex = l->getTexture();
+    std::vector<uint8_t> before = tex->readPixels();
+    ASSERT_TRUE(std::any_of(before.begin(), before.end(), [](uint8_t v) { return v != 0; }));
+    ASSERT_TRUE(gl().recreate());
+    TextureCache::get()->reloadAllTextures();
+    EXPECT_EQ(tex->readPixels(), before);
+}
+
 TEST_F(LabelTest, UnknownFontsAndJapaneseFallBackToTheBundledFaces) {
     TextStyle bundled = style("Quicksand-Bold", 16);
     TextStyle unknown = style("MarkerFelt-Thin", 16);

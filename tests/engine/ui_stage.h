@@ -1,4 +1,4 @@
-// A running scene to put widgets on, frames to step and a finger to touch with,
+// A GL context, a running scene to put widgets on, frames to step and a finger to touch with,
 // for the text, menu, control, scroll and particle tests.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "GLContext.h"
 #include "engine/app/Director.h"
 #include "engine/base/Object.h"
 #include "engine/input/Touch.h"
@@ -24,6 +25,7 @@ using namespace engine;
 class Stage : public ::testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(gl_.create(64, 64));
         Director::get()->reset();
         scene_ = Scene::create();
         Director::get()->runWithScene(scene_);
@@ -35,6 +37,7 @@ protected:
     }
 
     Scene* scene() const { return scene_.get(); }
+    offscreen::GLContext& gl() { return gl_; }
     void frame(int n = 1) {
         for (int i = 0; i < n; ++i) Director::get()->mainLoop(false);
     }
@@ -114,6 +117,7 @@ protected:
     }
 
 private:
+    offscreen::GLContext gl_;  // for the textures that pictures and labels make
     Ref<Scene> scene_;
     std::string dir_, oldRoot_;
 };
