@@ -172,6 +172,19 @@ TEST_F(BMFontTest, OneQuadPerVisibleCharacter) {
     EXPECT_EQ(LabelBMFont::create("A", "none.fnt"), nullptr);
 }
 
+TEST_F(BMFontTest, DrawsItsCharactersTintedByItsColour) {
+    LabelBMFont* l = LabelBMFont::create("A A", writeFont());
+    ASSERT_NE(l, nullptr);
+    l->setAnchorPoint({0, 0});
+    l->setPosition(100, 100);
+    l->setColor({0, 255, 0});
+    scene()->addChild(l);
+    draw();
+    EXPECT_EQ(pixel(110, 115), (Color4B{0, 255, 0, 255}));
+    EXPECT_EQ(pixel(126, 115), (Color4B{0, 0, 0, 0})) << "the space between";
+    EXPECT_EQ(pixel(142, 115), (Color4B{0, 255, 0, 255}));
+}
+
 TEST_F(BMFontTest, AlignsLinesToTheWidest) {
     LabelBMFont* l = LabelBMFont::create("B\nBB", writeFont(), 0, TextAlignment::Right);
     ASSERT_NE(l, nullptr);
