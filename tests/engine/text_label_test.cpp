@@ -95,7 +95,7 @@ TEST_F(LabelTest, ComesBackAfterTheContextIsLost) {
 
 TEST_F(LabelTest, UnknownFontsAndJapaneseFallBackToTheBundledFaces) {
     TextStyle bundled = style("Quicksand-Bold", 16);
-    TextStyle unknown = style("MarkerFelt-Thin", 16);
+    TextStyle unknown = style("NoSuchFace-Thin", 16);
     TextBitmap a = rasterizeText("Coins", bundled), b = rasterizeText("Coins", unknown);
     ASSERT_FALSE(a.empty());
     EXPECT_EQ(a.width, b.width);
