@@ -59,8 +59,8 @@ TEST_F(ParticleTest, EmitsAtItsRateUpToItsMaximum) {
 TEST_F(ParticleTest, RemovesItselfWhenFinishedOnlyWhenAsked) {
     for (bool autoRemove : {true, false}) {
         SCOPED_TRACE(autoRemove);
-        ParticleSystem* p = ParticleSystem::create(writeList(0.2f));
-        ASSERT_NE(p, nullptr);
+        Ref<ParticleSystem> p = ParticleSystem::create(writeList(0.2f));  // looked at after removal
+        ASSERT_NE(p.get(), nullptr);
         p->setAutoRemoveOnFinish(autoRemove);
         Node* gem = Node::create();
         scene()->addChild(gem);
