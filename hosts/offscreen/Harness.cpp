@@ -108,7 +108,6 @@ bool Harness::launch() {
     Store::reopen(options_.data);
 
     sys::setStartTime(options_.time, [this] { return Director::get()->time(); });
-    sys::srand48(options_.seed);
     setCurrentLanguage(languageFromLocale(options_.language));
 
     setMissingAssetHook([this](const std::string& name) {
@@ -142,6 +141,7 @@ bool Harness::launch() {
         }
     }
     nursery::surfaceCreated(options_.width, options_.height);
+    sys::srand48(options_.seed);  // the launch seeds from the clock; the run's seed replaces it
     launched_ = true;
     step(1);
     return true;
