@@ -26,6 +26,14 @@ std::atomic<unsigned long> partCounter{0};
 // Offer-wall links are web pages: nothing else is fetched, not even by a redirect.
 constexpr const char* kProtocols = "http,https";
 
+// A relative name without ".." parts: it cannot leave the asset folder.
+bool insideAssets(const std::string& name) {
+    if (name.empty() || name.front() == '/') return false;
+    for (const auto& part : std::filesystem::path(name))
+        if (part == "..") return false;
+    return true;
+}
+
 }  // namespace
 
 // The transfer library's write and progress callbacks.
@@ -136,8 +144,7 @@ void KXHttpRequest::sendRequest() {
 
 void KXHttpRequest::readLocalFile() {
     const std::string name = localNetworkFile(url_);
-    // The file utilities refuse absolute names and ".." parts.
-    const std::string path = name.empty() ? "" : engine::FileUtils::get()->fullPathForFilename(name);
+    const std::string path = insideAssets(name) ? engine::FileUtils::get()->fullPathForFilename(name) : "";
     std::vector<unsigned char> bytes;
     if (!path.empty()) bytes = engine::FileUtils::get()->getDataFromFile(path);
     const bool ok = !bytes.empty();
