@@ -20,11 +20,10 @@ namespace loopback {
 // Events from any thread, in order.
 class Events {
 public:
+    // Notifies under the lock: a waiter that wakes may destroy this at once.
     void add(std::string e) {
-        {
-            std::lock_guard<std::mutex> hold(m_);
-            log_.push_back(std::move(e));
-        }
+        std::lock_guard<std::mutex> hold(m_);
+        log_.push_back(std::move(e));
         cv_.notify_all();
     }
     std::vector<std::string> all() {
@@ -77,10 +76,8 @@ inline bool stepUntil(const std::function<bool()>& condition, double seconds = 1
 class Gate {
 public:
     void open() {
-        {
-            std::lock_guard<std::mutex> hold(m_);
-            open_ = true;
-        }
+        std::lock_guard<std::mutex> hold(m_);
+        open_ = true;
         cv_.notify_all();
     }
     bool wait(double seconds = 20) {
