@@ -6,6 +6,7 @@
 #include "engine/node/Layer.h"
 #include "frame/title/ORB_StartScene.h"
 #include "kit/Screens.h"
+#include "kit/spare/HelloWorld.h"
 
 using engine::Director;
 using engine::Scene;
@@ -30,6 +31,7 @@ struct Entry {
 const std::vector<Entry>& table() {
     static const std::vector<Entry> t = {
         {"title", [] { Director::get()->replaceScene(screens::title()); }},
+        {"template", [] { Director::get()->replaceScene(HelloWorld::scene()); }},
     };
     return t;
 }

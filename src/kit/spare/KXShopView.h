@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/node/Sprite.h"
+#include "engine/render/Texture2D.h"
 
 class KXShopView : public engine::Sprite {
 public:

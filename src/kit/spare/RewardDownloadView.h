@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/node/Sprite.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 class LabelBMFont;

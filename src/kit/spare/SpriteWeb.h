@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/node/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "support/DownloadManager.h"
 
 namespace KXUI {
