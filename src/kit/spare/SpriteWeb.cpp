@@ -64,7 +64,8 @@ void KXSpriteWeb::setImage(const char* url, const char* defaultImage) {
 }
 
 void KXSpriteWeb::setRequestUrl(const std::string& url) {
-    if (state_ != State::Failed && state_ != State::Cancelled && url == url_) return;
+    // An empty URL is a failure even at the start, when it equals the empty current one.
+    if (state_ != State::Failed && state_ != State::Cancelled && url == url_ && !url.empty()) return;
     if (KXHttpRequest::isLocalNetworkUrl(url)) {
         if (url == url_) return;
         if (state_ == State::Loading) withdraw();
