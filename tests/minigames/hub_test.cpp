@@ -228,9 +228,7 @@ TEST_F(HubTest, LevelPopUpShowsTheLevelOfTheGameInPlay) {
         auto* label = findClass<MiniGameImageLabelSprite>();
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->getText(), c.shown) << c.gameId;
-        if (*c.shown) {
-            EXPECT_NE(h().find(ui(std::string("shuzi2-") + c.shown[0] + ".png")), nullptr);
-        }
+        if (*c.shown) { EXPECT_NE(h().find(ui(std::string("shuzi2-") + c.shown[0] + ".png")), nullptr); }
         ASSERT_TRUE(tapUI("mok1.png"));
         EXPECT_EQ(findClass<MiniGameLevel>(), nullptr);
     }
