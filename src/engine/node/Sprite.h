@@ -14,8 +14,8 @@ class Texture2D;
 // A rectangle of a texture, in points, as sheets and animations name them.
 class SpriteFrame : public Object {
 public:
-    static SpriteFrame* create(Texture2D* texture, Rect rectInPoints, bool rotated = false,
-                               Vec2 offset = {}, Size originalSize = {});
+    static SpriteFrame* create(Texture2D* texture, Rect rectInPoints, bool rotated = false, Vec2 offset = {},
+                               Size originalSize = {});
     bool init(Texture2D* texture, Rect rectInPoints, bool rotated, Vec2 offset, Size originalSize);
     Texture2D* getTexture() const { return texture_.get(); }
     Rect getRect() const { return rect_; }
