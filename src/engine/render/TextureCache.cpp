@@ -15,11 +15,8 @@ bool loadPicture(const std::string& path, Image& image) {
     return image.initWithData(bytes.data(), bytes.size());
 }
 
-void pictureMissing(const std::string& name) {
-    static std::set<std::string> logged;
-    if (logged.insert(name).second) log("cannot load picture %s", name.c_str());
-    reportMissingAsset(name);
-}
+// Logged once per name by the report itself.
+void pictureMissing(const std::string& name) { reportMissingAsset(name); }
 
 // A texture held only by the returned reference.
 Ref<Texture2D> newTexture() {
