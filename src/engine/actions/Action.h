@@ -48,6 +48,45 @@ protected:
     float duration_ = 0;
 };
 
+// An action that runs over a duration. Elapsed time is kept in double and the
+// action counts as done within a microsecond of its end, so that chains of
+// 1/60 s frames finish on the frame they should. A custom action derives from
+// this and overrides update(t) (and clone, and reverse where it has one).
+class ActionInterval : public FiniteTimeAction {
+public:
+    bool initWithDuration(float d);
+    void startWithTarget(Node* target) override;
+    bool isDone() const override { return done_; }
+    void step(float dt) override { advance(dt); }
+    // Past the end it applies update(1) and gives back the time left over.
+    float advance(float dt) override;
+    ActionInterval* clone() const override = 0;
+    // Null where the action has no reverse.
+    ActionInterval* reverse() const override { return nullptr; }
+    double getElapsed() const { return elapsed_; }
+
+    static constexpr double kEndTolerance = 1e-6;
+
+protected:
+    double elapsed_ = 0;
+    bool done_ = false;
+};
+
+// An action that happens at once: it runs on its first step, in update(1), and
+// gives back all of that step's time.
+class ActionInstant : public FiniteTimeAction {
+public:
+    void startWithTarget(Node* target) override;
+    bool isDone() const override { return done_; }
+    void step(float dt) override { advance(dt); }
+    float advance(float dt) override;
+    ActionInstant* clone() const override = 0;
+    ActionInstant* reverse() const override { return nullptr; }
+
+protected:
+    bool done_ = false;
+};
+
 class ActionManager {
 public:
     ~ActionManager();
@@ -73,6 +112,11 @@ private:
     std::vector<Node*> paused_;
     bool updating_ = false;
     bool isPaused(const Node* n) const;
+    bool hasActions(const Node* n) const;
+    void setPaused(Node* n, bool paused);
+    // Stops entry i; during a pass it is only marked, and dropped after it.
+    void removeAt(std::size_t i);
+    void compact(bool afterPass);
 };
 
 }  // namespace engine

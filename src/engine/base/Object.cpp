@@ -6,13 +6,14 @@
 namespace engine {
 namespace {
 std::atomic<std::size_t> gLive{0};
+std::atomic<std::uint64_t> gNextId{1};
 std::vector<Object*>& pool() {
     static std::vector<Object*> p;
     return p;
 }
 }  // namespace
 
-Object::Object() { ++gLive; }
+Object::Object() : id_(gNextId++) { ++gLive; }
 Object::~Object() { --gLive; }
 
 void Object::release() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -22,12 +23,15 @@ public:
     void release();
     Object* autorelease();
     unsigned referenceCount() const { return refs_; }
+    // Unique for the life of the process (stable ids for tools).
+    std::uint64_t objectId() const { return id_; }
 
     // Engine objects alive in the process (for leak checks).
     static std::size_t liveCount();
 
 private:
     unsigned refs_ = 1;
+    std::uint64_t id_;
 };
 
 // Holds a reference for as long as it lives.

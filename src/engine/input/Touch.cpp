@@ -89,8 +89,10 @@ void TouchDispatcher::handle(Phase phase, const std::vector<Touch*>& touches) {
         for (auto& h : order) {
             if (h->removed || !h->targeted) continue;
             if (phase == Phase::Began) {
-                if (h->targeted->ccTouchBegan(t) && !h->removed) {
-                    h->claimed.push_back(t);
+                // A handler that claims a touch and removes itself at once (a
+                // dialog closed by the touch) still swallows it.
+                if (h->targeted->ccTouchBegan(t)) {
+                    if (!h->removed) h->claimed.push_back(t);
                     if (h->swallows) swallowed = true;
                 }
             } else {

@@ -1,37 +1,61 @@
-// TEMPORARY stand-in until the file utilities land.
+// Where the game's files are: the read-only asset folder, with optional
+// resolution folders searched first, and the writable data folder.
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <vector>
-#include <sys/stat.h>
 
 namespace engine {
 
 class FileUtils {
 public:
-    static FileUtils* get() {
-        static FileUtils f;
-        return &f;
-    }
-    std::string fullPathForFilename(const std::string& name) const {
-        struct stat st;
-        if (!name.empty() && name[0] == '/') return stat(name.c_str(), &st) == 0 ? name : "";
-        const char* root = std::getenv("NURSERY_ASSETS");
-        std::string p = std::string(root ? root : ".") + "/" + name;
-        return stat(p.c_str(), &st) == 0 ? p : "";
-    }
-    std::vector<unsigned char> getDataFromFile(const std::string& path) const {
-        std::vector<unsigned char> out;
-        if (FILE* f = std::fopen(path.c_str(), "rb")) {
-            unsigned char buf[65536];
-            std::size_t n;
-            while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
-            std::fclose(f);
-        }
-        return out;
-    }
-    float assetDensity() const { return 1; }
+    static FileUtils* get();
+
+    // Default: $NURSERY_ASSETS, else an "assets" folder beside the binary or
+    // beside its folder.
+    void setAssetRoot(const std::string& dir);
+    const std::string& assetRoot() const { return root_; }
+
+    // Folders under the asset root tried before the root itself, in order.
+    void setSearchResolutionsOrder(std::vector<std::string> folders);
+    const std::vector<std::string>& searchResolutionsOrder() const { return resolutions_; }
+
+    // The full path of an asset, or "" when there is none. Absolute names and
+    // names with a ".." part are refused: nothing leaves the asset root.
+    std::string fullPathForFilename(const std::string& name) const;
+    // An absolute path is taken as it is; anything else is an asset name.
+    bool isFileExist(const std::string& path) const;
+    // Empty when the file cannot be read; a missing asset is reported.
+    std::vector<unsigned char> getDataFromFile(const std::string& path) const;
+    std::string getStringFromFile(const std::string& path) const;
+
+    // The data folder, ending in "/", made on first use. Default:
+    // $XDG_DATA_HOME/little-nursery/, else ~/.local/share/little-nursery/.
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& dir);
+
+    void setPopupNotify(bool on) { popupNotify_ = on; }
+    bool isPopupNotify() const { return popupNotify_; }
+
+    // From the asset root's assets.json: {"density": 2, "files": [...]}. A
+    // folder without that file has density 1 and lists nothing.
+    float assetDensity() const;
+    const std::vector<std::string>& listedAssets() const;
+    // Listed files that are not in the asset folder.
+    std::vector<std::string> missingListedAssets() const;
+
+private:
+    FileUtils();
+    void readManifest() const;
+
+    std::string root_;
+    std::vector<std::string> resolutions_;
+    mutable std::string writable_;
+    bool popupNotify_ = true;
+
+    mutable bool manifestRead_ = false;
+    mutable float density_ = 1;
+    mutable std::vector<std::string> listed_;
 };
 
 }  // namespace engine

@@ -1,19 +1,47 @@
-// The missing-asset hook.
+// Remembers which missing assets were already reported, so each is logged once.
 #include "engine/platform/Missing.h"
 
-namespace engine {
+#include <mutex>
+#include <set>
 
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+
+namespace engine {
 namespace {
-MissingAssetHook& hook() {
-    static MissingAssetHook h;
-    return h;
+
+struct Record {
+    std::mutex mutex;
+    std::set<std::string> seen;
+    MissingAssetHook hook;
+};
+
+Record& record() {
+    static Record r;
+    return r;
 }
+
 }  // namespace
 
-void setMissingAssetHook(MissingAssetHook h) { hook() = std::move(h); }
-
 void reportMissingAsset(const std::string& name) {
-    if (hook()) hook()(name);
+    Record& r = record();
+    MissingAssetHook hook;
+    {
+        std::lock_guard lock(r.mutex);
+        if (!r.seen.insert(name).second) return;
+        hook = r.hook;
+    }
+    log("missing asset: %s", name.c_str());
+    if (FileUtils::get()->isPopupNotify()) messageBox(name, "Missing file");
+    if (hook) hook(name);
+}
+
+void setMissingAssetHook(MissingAssetHook hook) {
+    Record& r = record();
+    std::lock_guard lock(r.mutex);
+    r.hook = std::move(hook);
+    r.seen.clear();
 }
 
 }  // namespace engine

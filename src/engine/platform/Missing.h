@@ -1,5 +1,4 @@
-// Pictures and other assets that the game asked for and could not load. Tests
-// fail on them; the driver reports them.
+// One place that hears of every asset the game asked for and could not find.
 #pragma once
 
 #include <functional>
@@ -7,9 +6,11 @@
 
 namespace engine {
 
-using MissingAssetHook = std::function<void(const std::string& name)>;
-// Replaces the hook (an empty one turns reporting off).
-void setMissingAssetHook(MissingAssetHook hook);
+// Logs the name the first time it is reported and tells the hook, once per name.
 void reportMissingAsset(const std::string& name);
+
+using MissingAssetHook = std::function<void(const std::string& name)>;
+// Installing a hook (or none) starts a fresh record of names already reported.
+void setMissingAssetHook(MissingAssetHook hook);
 
 }  // namespace engine

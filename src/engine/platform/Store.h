@@ -1,0 +1,65 @@
+// The key-value store that keeps the player's progress: progress.db in the
+// writable folder, one SQLite table kv(key TEXT PRIMARY KEY, value).
+//
+// Reads come from memory and see writes that are not flushed yet. flush() is one
+// durable transaction; a flush that fails keeps its writes for the next one.
+// Keys are case-sensitive; a value of another type reads as the default.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+class Store {
+public:
+    // Opens the store in the writable folder on first use.
+    static Store* get();
+    // Closes the open store, dropping writes not flushed, and opens the one in
+    // dir (a folder). Tests and hosts use it to pick and reset the store.
+    static Store* reopen(const std::string& dir);
+    // Closes the open store, dropping writes not flushed.
+    static void close();
+
+    int getInt(const std::string& key, int fallback = 0) const;
+    bool getBool(const std::string& key, bool fallback = false) const;
+    double getDouble(const std::string& key, double fallback = 0.0) const;
+    std::string getString(const std::string& key, const std::string& fallback = "") const;
+
+    void setInt(const std::string& key, int value);
+    void setBool(const std::string& key, bool value) { setInt(key, value ? 1 : 0); }
+    void setDouble(const std::string& key, double value);
+    void setString(const std::string& key, const std::string& value);
+
+    // Writes what changed since the last good flush; false (and a log line)
+    // when the file could not take it.
+    bool flush();
+    bool hasUnflushedWrites() const { return !dirty_.empty(); }
+    const std::string& path() const { return path_; }
+
+    ~Store();
+
+    enum class Opened { Ok, Damaged, Failed };
+
+private:
+    using Value = std::variant<std::int64_t, double, std::string>;
+
+    explicit Store(std::string path);
+    Opened openFile();
+    Opened load();
+    void closeFile();
+    void setAside();
+    void set(const std::string& key, Value value);
+
+    std::string path_;
+    sqlite3* db_ = nullptr;
+    std::map<std::string, Value> values_;
+    std::set<std::string> dirty_;
+};
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+// File utilities: names stay inside the asset folder, resolution folders come
+// first, and assets.json gives the density and the list of files.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Missing.h"
+
+namespace fs = std::filesystem;
+using engine::FileUtils;
+
+namespace {
+
+class FilesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/nursery-files-XXXXXX";
+        base_ = mkdtemp(pattern);
+        root_ = base_ + "/assets/";
+        fs::create_directories(root_ + "iphone");
+        fs::create_directories(root_ + "sound");
+        write(base_ + "/secret.txt", "outside");
+        write(root_ + "a.png", "root a");
+        write(root_ + "iphone/a.png", "iphone a");
+        write(root_ + "b.png", "root b");
+        write(root_ + "sound/game.mp3", "music");
+        savedRoot_ = files_->assetRoot();
+        files_->setAssetRoot(root_);
+        engine::setMissingAssetHook([this](const std::string& name) { missing_.push_back(name); });
+    }
+    void TearDown() override {
+        engine::setMissingAssetHook(nullptr);
+        files_->setSearchResolutionsOrder({});
+        files_->setAssetRoot(savedRoot_);
+        fs::remove_all(base_);
+    }
+    static void write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+    FileUtils* files_ = FileUtils::get();
+    std::string base_, root_, savedRoot_;
+    std::vector<std::string> missing_;
+};
+
+TEST_F(FilesTest, NamesResolveInsideTheAssetFolderOnly) {
+    files_->setSearchResolutionsOrder({"iphone"});
+    struct Case {
+        std::string name, content;  // "" content: refused or missing
+    } cases[] = {
+        {"a.png", "iphone a"},
+        {"b.png", "root b"},
+        {"sound/game.mp3", "music"},
+        {"../secret.txt", ""},
+        {"sound/../../secret.txt", ""},
+        {"..", ""},
+        {base_ + "/secret.txt", ""},
+        {"/etc/hostname", ""},
+        {"", ""},
+        {"nothing.png", ""},
+        {"sound", ""},
+    };
+    for (const Case& c : cases) {
+        std::string full = files_->fullPathForFilename(c.name);
+        if (c.content.empty())
+            EXPECT_EQ(full, "") << c.name;
+        else
+            EXPECT_EQ(files_->getStringFromFile(c.name), c.content) << c.name;
+    }
+    EXPECT_FALSE(files_->isFileExist("../secret.txt"));
+    // An absolute path is read as it stands, for the files the game writes itself.
+    EXPECT_EQ(files_->getStringFromFile(base_ + "/secret.txt"), "outside");
+}
+
+TEST_F(FilesTest, MissingAssetIsReportedOncePerName) {
+    EXPECT_TRUE(files_->getDataFromFile("gone.png").empty());
+    EXPECT_TRUE(files_->getDataFromFile("gone.png").empty());
+    EXPECT_TRUE(files_->getDataFromFile("../secret.txt").empty());
+    EXPECT_EQ(missing_, (std::vector<std::string>{"gone.png", "../secret.txt"}));
+}
+
+TEST_F(FilesTest, ManifestGivesDensityAndListedFiles) {
+    struct Case {
+        const char* manifest;  // nullptr: no assets.json
+        float density;
+        std::vector<std::string> listed, missing;
+    } cases[] = {
+        {R"({"density": 2, "files": ["a.png", "sound/game.mp3", "lost.png"]})",
+         2,
+         {"a.png", "sound/game.mp3", "lost.png"},
+         {"lost.png"}},
+        {R"({"files": ["b.png"]})", 1, {"b.png"}, {}},
+        {nullptr, 1, {}, {}},
+        {"{not json", 1, {}, {}},
+    };
+    for (const Case& c : cases) {
+        fs::remove(root_ + "assets.json");
+        if (c.manifest) write(root_ + "assets.json", c.manifest);
+        files_->setAssetRoot(root_);  // reads the manifest anew
+        EXPECT_EQ(files_->assetDensity(), c.density) << (c.manifest ? c.manifest : "none");
+        EXPECT_EQ(files_->listedAssets(), c.listed);
+        EXPECT_EQ(files_->missingListedAssets(), c.missing);
+    }
+}
+
+}  // namespace
