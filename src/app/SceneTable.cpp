@@ -1,0 +1,57 @@
+#include "app/SceneTable.h"
+
+#include <functional>
+
+#include "engine/app/Director.h"
+#include "engine/node/Layer.h"
+#include "frame/title/ORB_StartScene.h"
+#include "kit/Screens.h"
+
+using engine::Director;
+using engine::Scene;
+
+namespace screens {
+
+Scene* title() { return ORB_StartScene::scene(); }
+Scene* levelMap() { return nullptr; }
+Scene* level(int) { return nullptr; }
+Scene* miniGameHub(int, bool) { return nullptr; }
+
+}  // namespace screens
+
+namespace app {
+namespace {
+
+struct Entry {
+    const char* name;
+    std::function<void()> open;  // lays the screen, and what lies under it
+};
+
+const std::vector<Entry>& table() {
+    static const std::vector<Entry> t = {
+        {"title", [] { Director::get()->replaceScene(screens::title()); }},
+    };
+    return t;
+}
+
+}  // namespace
+
+std::string openSceneByName(const std::string& name) {
+    for (auto& e : table()) {
+        if (name == e.name) {
+            e.open();
+            return {};
+        }
+    }
+    std::string known;
+    for (auto& e : table()) known += std::string(known.empty() ? "" : ", ") + e.name;
+    return "unknown scene '" + name + "' (known: " + known + ")";
+}
+
+std::vector<std::string> sceneNames() {
+    std::vector<std::string> v;
+    for (auto& e : table()) v.push_back(e.name);
+    return v;
+}
+
+}  // namespace app
