@@ -26,12 +26,23 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 
-extern "C" jint JNI_OnLoad(JavaVM* vm, void* reserved);
 
 namespace fs = std::filesystem;
 using namespace engine;
 
 namespace offscreen {
+namespace {
+std::string javaText(const JavaValue& v) {
+    return std::visit(
+        [](auto&& x) -> std::string {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, bool>) return x ? "true" : "false";
+            else if constexpr (std::is_same_v<T, std::string>) return x;
+            else return std::to_string(x);
+        },
+        v);
+}
+}  // namespace
 
 Harness::Harness(Options options) : options_(std::move(options)) {
     if (options_.assets.empty()) {
@@ -49,7 +60,6 @@ Harness::~Harness() {
     if (launched_) {
         Director::get()->reset();
         Audio::get()->reset();
-        NotificationCenter::get();
         TextureCache::get()->removeAllTextures();
     }
     setMissingAssetHook({});
@@ -113,10 +123,12 @@ bool Harness::launch() {
     java_ = std::make_unique<FakeJava>();
     java_->setAlbumPath(options_.data + "/album/");
     fs::create_directories(options_.data + "/album", ec);
-    java_->setListener([this](const std::string& method, const std::vector<std::string>& args) {
-        record({Event::Kind::Java, method, args});
+    java_->setListener([this](const JavaCall& call) {
+        Event e{Event::Kind::Java, call.method, {}};
+        for (auto& a : call.args) e.args.push_back(javaText(a));
+        record(std::move(e));
     });
-    JNI_OnLoad(java_->vm(), nullptr);
+    java_->install();
 
     if (options_.gl) {
         gl_ = std::make_unique<GLContext>();
@@ -218,7 +230,8 @@ std::vector<std::uint8_t> Harness::pixels() {
 bool Harness::shot(const std::string& path) {
     auto px = pixels();
     if (px.empty()) return false;
-    Ref<Image> img = engine::create<Image>();
+    Ref<Image> img = new Image();
+    img->release();
     if (!img->initWithRGBA(options_.width, options_.height, std::move(px), true)) return false;
     return img->saveToFile(path, false);
 }

@@ -7,7 +7,7 @@
 #include "engine/platform/Notifications.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Store.h"
-#include "kit/KXUtilities.h"
+#include "kit/Utilities.h"
 #include "kit/Screens.h"
 #include "shell/DesignGlobals.h"
 #include "shell/JQAD.h"

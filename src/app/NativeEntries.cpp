@@ -5,6 +5,7 @@
 #include "app/GameApp.h"
 #include "engine/app/Director.h"
 #include "engine/input/Touch.h"
+#include "engine/render/Renderer.h"
 #include "engine/platform/Notifications.h"
 #include "shell/StoredKeys.h"
 

@@ -1,5 +1,7 @@
 // The launch sequence and the application's life cycle.
 #include <algorithm>
+#include <filesystem>
+#include <filesystem>
 
 #include "GameTest.h"
 #include "engine/app/Director.h"

@@ -9,9 +9,9 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/Scale9Sprite.h"
-#include "kit/KXBgLayer.h"
-#include "kit/KXUtilities.h"
-#include "kit/KXYoyexSprite.h"
+#include "kit/BgLayer.h"
+#include "kit/Utilities.h"
+#include "kit/YoyexSprite.h"
 #include "kit/Screens.h"
 #include "shell/DesignGlobals.h"
 #include "shell/GameSharedService.h"
@@ -129,7 +129,8 @@ void ORB_StartScene::addElements() {
         portal->setBackgroundSpriteForState(lit, ControlState::Highlighted);
         portal->setPreferredSize(s);
         portal->setZoomOnTouchDown(false);
-        portal->addTargetForEvents([this](Object*, ControlEvent) { openYoyexClick(); },
+        portal->addTargetWithActionForControlEvents(
+            this, [this](Object*, ControlEvent) { openYoyexClick(); },
                                    ControlEvent::TouchUpInside);
         portal->setAnchorPoint({0.5f, 0.5f});
         portal->setPosition(W - s.width * 0.5f, m.height * 0.5f);

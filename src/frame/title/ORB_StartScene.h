@@ -4,7 +4,8 @@
 #pragma once
 
 #include "engine/base/Object.h"
-#include "kit/KXIAPScene.h"
+#include "kit/BgLayer.h"
+#include "kit/SceneBase.h"
 
 namespace engine {
 class Layer;
