@@ -1,6 +1,7 @@
 // Sprites and colour layers on real pixels: placement, orientation, flips,
 // premultiplied blending, batching, culling, clipping and density.
 #include <cstdio>
+#include <fstream>
 
 #include "render_Fixture.h"
 
@@ -76,7 +77,7 @@ TEST_F(RenderTest, OpacityAndColourBlendPremultipliedOverALayer) {
 
     // A picture file with straight alpha: half-transparent red.
     writePicture("half.png", {{{255, 0, 0, 128}}});
-    Sprite* fromFile = Sprite::create(file("half.png"));
+    Sprite* fromFile = Sprite::create("half.png");
     ASSERT_NE(fromFile, nullptr);
     fromFile->setScale(10);
     fromFile->setPosition(30, 15);
@@ -139,6 +140,14 @@ TEST_F(RenderTest, ScissorsClipAndNestByIntersection) {
 }
 
 TEST_F(RenderTest, PictureSizeInPointsFollowsDensity) {
+    // The asset folder says how many pixels a point its pictures have.
+    std::ofstream(file("assets.json")) << R"({"density": 2})";
+    writePicture("wide.png", {{kRed, kRed, kRed, kRed}, {kRed, kRed, kRed, kRed}});
+    Sprite* fromFolder = Sprite::create("wide.png");
+    ASSERT_NE(fromFolder, nullptr);
+    EXPECT_EQ(fromFolder->getContentSize(), (Size{2, 1}));
+    EXPECT_EQ(fromFolder->getTexture()->pixelsWide(), 4);
+
     Ref<Texture2D> t = texture({{kRed, kRed, kRed, kRed}, {kRed, kRed, kRed, kRed}}, 2);
     EXPECT_EQ(t->contentSize(), (Size{2, 1}));
     Sprite* s = Sprite::createWithTexture(t);
@@ -153,14 +162,11 @@ TEST_F(RenderTest, PictureSizeInPointsFollowsDensity) {
 
 TEST_F(RenderTest, MissingPictureGivesNoSpriteAndOneLogLine) {
     expectMissing = true;
-    std::string name = file("nowhere.png");
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(Sprite::create(name), nullptr);
-    EXPECT_EQ(Sprite::create(name), nullptr);
-    std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
-    EXPECT_NE(log.find(name), std::string::npos) << log;
-    EXPECT_EQ(missing, (std::vector<std::string>{name, name}));
+    EXPECT_EQ(Sprite::create("nowhere.png"), nullptr);
+    EXPECT_EQ(Sprite::create("nowhere.png"), nullptr);
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("nowhere.png"), std::string::npos) << logLines[0];
+    EXPECT_EQ(missing, (std::vector<std::string>{"nowhere.png"}));
 
     Sprite* empty = Sprite::create();
     ASSERT_NE(empty, nullptr);

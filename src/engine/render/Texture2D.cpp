@@ -50,8 +50,10 @@ bool Texture2D::initWithRGBA(int w, int h, const uint8_t* premultipliedRgba, flo
     w_ = w;
     h_ = h;
     density_ = density;
+    // Without a GL context the texture still knows its size, and gets its pixels
+    // when the textures are rebuilt in one.
     upload(premultipliedRgba);
-    return name_ != 0;
+    return true;
 }
 
 bool Texture2D::initEmpty(int w, int h, float density) { return initWithRGBA(w, h, nullptr, density); }

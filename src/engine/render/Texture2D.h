@@ -18,6 +18,7 @@ namespace engine {
 // Decoded RGBA8 pixels, rows from the top.
 class Image : public Object {
 public:
+    bool init() { return true; }
     bool initWithFile(const std::string& fullPath);
     bool initWithData(const unsigned char* bytes, std::size_t n);
     bool initWithRGBA(int w, int h, std::vector<uint8_t> rgba, bool premultiplied);

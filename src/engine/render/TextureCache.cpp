@@ -1,8 +1,5 @@
 // The texture cache: pictures by name, loaded once through the file utilities.
-#include <set>
-
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Missing.h"
 #include "engine/render/Texture2D.h"
 
@@ -15,11 +12,8 @@ bool loadPicture(const std::string& path, Image& image) {
     return image.initWithData(bytes.data(), bytes.size());
 }
 
-void pictureMissing(const std::string& name) {
-    static std::set<std::string> logged;
-    if (logged.insert(name).second) log("cannot load picture %s", name.c_str());
-    reportMissingAsset(name);
-}
+// Logged once by name by the missing-asset record.
+void pictureMissing(const std::string& name) { reportMissingAsset(name); }
 
 // A texture held only by the returned reference.
 Ref<Texture2D> newTexture() {
