@@ -52,17 +52,20 @@ TEST_F(RenderTest, TextureRectShowsPartOfThePictureAndRepeatWrapTilesIt) {
     drawFrame(part);
     EXPECT_TRUE(near(at(2, 2), kGreen));
 
-    // Four pictures wide along x, clamped on y.
-    t->setRepeat(true, false);
-    Sprite* strip = Sprite::createWithTexture(t, {0, 0, 8, 2});
+    // Three copies of a picture whose width is no power of two, along x only.
+    Ref<Texture2D> odd = texture({{kRed, kGreen, kBlue}, {kWhite, kWhite, kWhite}});
+    odd->setRepeat(true, false);
+    Sprite* strip = Sprite::createWithTexture(odd, {0, 0, 9, 2});
     strip->setAnchorPoint({0, 0});
     strip->setScale(2);
     drawFrame(strip);
-    for (float x : {1.0f, 5.0f, 9.0f, 13.0f}) {
+    for (float x : {1.0f, 7.0f, 13.0f}) {
         EXPECT_TRUE(near(at(x, 3), kRed)) << x;
         EXPECT_TRUE(near(at(x + 2, 3), kGreen)) << x;
+        EXPECT_TRUE(near(at(x + 4, 3), kBlue)) << x;
         EXPECT_TRUE(near(at(x + 2, 1), kWhite)) << x;
     }
+    EXPECT_TRUE(near(at(19, 1), kClear));
 }
 
 TEST_F(RenderTest, OpacityAndColourBlendPremultipliedOverALayer) {

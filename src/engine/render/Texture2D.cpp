@@ -9,9 +9,10 @@
 namespace engine {
 
 namespace {
+// Never destroyed: textures held by caches go at exit, after any static here.
 std::vector<Texture2D*>& registry() {
-    static std::vector<Texture2D*> r;
-    return r;
+    static auto* r = new std::vector<Texture2D*>;
+    return *r;
 }
 unsigned gGeneration = 0;
 }  // namespace
