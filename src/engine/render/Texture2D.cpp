@@ -22,7 +22,8 @@ Texture2D::Texture2D() { registry().push_back(this); }
 Texture2D::~Texture2D() {
     auto& r = registry();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
-    if (name_) glDeleteTextures(1, &name_);
+    // A name from a context that is gone may be in use by another in this one.
+    if (name_ && nameGeneration_ == gGeneration) glDeleteTextures(1, &name_);
 }
 
 const std::vector<Texture2D*>& Texture2D::liveTextures() { return registry(); }
@@ -88,7 +89,10 @@ void Texture2D::setAntiAlias(bool on) {
 void Texture2D::upload(const uint8_t* premultipliedRgba) {
     if (w_ <= 0 || h_ <= 0) return;
     if (Renderer* r = Renderer::active()) r->flush();
-    if (!name_) glGenTextures(1, &name_);
+    if (!name_) {
+        glGenTextures(1, &name_);
+        nameGeneration_ = gGeneration;
+    }
     applyParams();
     std::vector<uint8_t> zeros;
     if (!premultipliedRgba) {

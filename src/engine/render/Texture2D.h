@@ -85,6 +85,7 @@ private:
     friend class TextureCache;
     void applyParams();
     GLuint name_ = 0;
+    unsigned nameGeneration_ = 0;  // the context the name belongs to
     int w_ = 0, h_ = 0;
     float density_ = 1;
     bool repeatX_ = false, repeatY_ = false, antiAlias_ = true;
