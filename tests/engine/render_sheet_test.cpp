@@ -18,7 +18,6 @@ const std::vector<std::vector<Color4B>> kSheet = {
 };
 
 const char* kFramesList = R"(<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
 <plist version="1.0">
 <dict>
     <key>frames</key>
