@@ -14,6 +14,7 @@
 #include "JavaPart.h"
 #include "Options.h"
 #include "SdlAudio.h"
+#include "app/SceneTable.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
@@ -169,15 +170,18 @@ int main(int argc, char** argv) {
                     " listed files: " + names);
     }
     if (!options.data.empty()) files->setWritablePath(fs::absolute(options.data).string());
-    std::string data = options.data.empty() ? files->getWritablePath() : files->getWritablePath();
+    std::string data = files->getWritablePath();
     if (!prepareDataFolder(data)) return fail("cannot write to the data folder " + data);
     if (options.hasTime) engine::sys::setStartTime(options.time, [] { return SDL_GetTicks64() / 1000.0; });
     if (!options.language.empty()) engine::setCurrentLanguage(engine::languageFromLocale(options.language));
-    if (!options.scene.empty()) std::fprintf(stderr, "nursery: --scene is not offered in a window yet\n");
 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return fail(std::string("no display to open a window on (") + SDL_GetError() + ")");
-    if (SDL_GetNumVideoDisplays() < 1) return fail("no display to open a window on");
+    // Without a desktop SDL may settle for a driver that shows nothing.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool desktopDriver = driver && (std::string(driver) == "x11" || std::string(driver) == "wayland");
+    if (SDL_GetNumVideoDisplays() < 1 || (!desktopDriver && !SDL_getenv("SDL_VIDEODRIVER")))
+        return fail("no display to open a window on");
 
     int width = options.width, height = options.height;
     if (width == 0) {
@@ -212,7 +216,12 @@ int main(int argc, char** argv) {
     int pixelW = width, pixelH = height;
     SDL_GL_GetDrawableSize(window, &pixelW, &pixelH);
     java.surfaceCreated(pixelW, pixelH);
+    // The launch seeds from the clock; a seed given here replaces it.
     if (options.hasSeed) engine::sys::srand48(options.seed);
+    if (!options.scene.empty()) {
+        std::string why = app::openSceneByName(options.scene);
+        if (!why.empty()) return fail(why);
+    }
     float scaleX = float(pixelW) / width, scaleY = float(pixelH) / height;
 
     Fingers fingers(java);

@@ -46,9 +46,13 @@ std::string javaText(const JavaValue& v) {
 
 Harness::Harness(Options options) : options_(std::move(options)) {
     if (options_.assets.empty()) {
+        // The baker's folder beside the programs: build/bin/../assets.
         const char* env = std::getenv("NURSERY_ASSETS");
-        options_.assets = env ? env : "build/assets";
+        std::error_code ec;
+        fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+        options_.assets = env ? env : (exe.parent_path().parent_path() / "assets").string();
     }
+    options_.assets = fs::absolute(options_.assets).string();
     if (options_.data.empty()) {
         char pattern[] = "/tmp/nursery-XXXXXX";
         if (char* dir = mkdtemp(pattern)) options_.data = dir;
@@ -104,7 +108,6 @@ bool Harness::launch() {
     Store::reopen(options_.data);
 
     sys::setStartTime(options_.time, [this] { return Director::get()->time(); });
-    sys::srand48(options_.seed);
     setCurrentLanguage(languageFromLocale(options_.language));
 
     setMissingAssetHook([this](const std::string& name) {
@@ -138,6 +141,7 @@ bool Harness::launch() {
         }
     }
     nursery::surfaceCreated(options_.width, options_.height);
+    sys::srand48(options_.seed);  // the launch seeds from the clock; the run's seed replaces it
     launched_ = true;
     step(1);
     return true;

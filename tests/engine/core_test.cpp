@@ -49,7 +49,8 @@ Recorder* recorder(std::vector<std::string>& log, std::string name) {
 }
 
 TEST_F(CoreTest, ChildrenDrawAndEnterByZThenArrival) {
-    std::vector<std::string> log;
+    static std::vector<std::string> log;  // outlives the scene's exit at tear-down
+    log.clear();
     Scene* s = Scene::create();
     auto* parent = recorder(log, "parent");
     parent->addChild(recorder(log, "b"), 1);
@@ -93,6 +94,7 @@ TEST_F(CoreTest, AnchorPlacesContentAroundPosition) {
 TEST_F(CoreTest, TimersKeepTrueTime) {
     Scene* s = Scene::create();
     d->runWithScene(s);
+    frames(1);  // on stage from here
     int fast = 0, slow = 0, once = 0, ticks = 0;
     s->schedule([&](float) { ++fast; }, "fast", 0.01f);
     s->schedule([&](float) { ++slow; }, "slow", 0.5f);
@@ -110,6 +112,7 @@ TEST_F(CoreTest, TimersKeepTrueTime) {
 TEST_F(CoreTest, SchedulingAgainChangesTheIntervalOnly) {
     Scene* s = Scene::create();
     d->runWithScene(s);
+    frames(1);
     int n = 0;
     s->schedule([&](float) { ++n; }, "k", 0.5f);
     s->schedule([&](float) { ++n; }, "k", 0.25f);
@@ -124,7 +127,7 @@ TEST_F(CoreTest, UpdatesRunInOrderOfSchedulingAndWaitOffStage) {
         void update(float) override { order->push_back(id); }
     };
     std::vector<int> order;
-    Scene* s = Scene::create();
+    Ref<Scene> s = Scene::create();  // held across the frame before it runs
     auto* a = create<U>();
     auto* b = create<U>();
     a->order = b->order = &order;
@@ -144,6 +147,7 @@ TEST_F(CoreTest, UpdatesRunInOrderOfSchedulingAndWaitOffStage) {
 TEST_F(CoreTest, CallbackMayRemoveItsOwnNode) {
     Scene* s = Scene::create();
     d->runWithScene(s);
+    frames(1);
     Node* n = Node::create();
     s->addChild(n);
     int fired = 0, other = 0;
@@ -161,22 +165,20 @@ TEST_F(CoreTest, CallbackMayRemoveItsOwnNode) {
 }
 
 TEST_F(CoreTest, SceneStackChangesAtTheNextSceneChange) {
-    Scene* a = Scene::create();
-    Scene* b = Scene::create();
-    Scene* c = Scene::create();
+    Ref<Scene> a = Scene::create(), b = Scene::create(), c = Scene::create();
     d->runWithScene(a);
     frames(1);
     d->pushScene(b);
-    EXPECT_EQ(d->getRunningScene(), a);  // until the change
+    EXPECT_EQ(d->getRunningScene(), a.get());  // until the change
     EXPECT_EQ(d->sceneStackDepth(), 2u);
     frames(1);
-    EXPECT_EQ(d->getRunningScene(), b);
+    EXPECT_EQ(d->getRunningScene(), b.get());
     EXPECT_FALSE(a->isRunning());
     // Pop then replace in one frame.
     d->popScene();
     d->replaceScene(c);
     frames(1);
-    EXPECT_EQ(d->getRunningScene(), c);
+    EXPECT_EQ(d->getRunningScene(), c.get());
     EXPECT_EQ(d->sceneStackDepth(), 1u);
 }
 

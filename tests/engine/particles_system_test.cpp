@@ -59,8 +59,8 @@ TEST_F(ParticleTest, EmitsAtItsRateUpToItsMaximum) {
 TEST_F(ParticleTest, RemovesItselfWhenFinishedOnlyWhenAsked) {
     for (bool autoRemove : {true, false}) {
         SCOPED_TRACE(autoRemove);
-        ParticleSystem* p = ParticleSystem::create(writeList(0.2f));
-        ASSERT_NE(p, nullptr);
+        Ref<ParticleSystem> p = ParticleSystem::create(writeList(0.2f));  // looked at after removal
+        ASSERT_NE(p.get(), nullptr);
         p->setAutoRemoveOnFinish(autoRemove);
         Node* gem = Node::create();
         scene()->addChild(gem);
@@ -112,6 +112,19 @@ TEST_F(ParticleTest, GravityParticlesFlyAlongTheirAngle) {
         if (i > 0) { EXPECT_LT(at[i].y, at[i - 1].y) << "older ones are higher"; }
     }
     EXPECT_NEAR(at.front().y, 100 + 60 * 0.4f, 1.5f);
+}
+
+TEST_F(ParticleTest, DrawsASquarePerParticleInItsColour) {
+    ParticleSystem* p = ParticleSystem::create(writeList(-1));
+    p->setPosition(100, 100);
+    scene()->addChild(p);
+    frame(7);  // the first particle, just born: red, 8 points wide
+    ASSERT_EQ(p->getParticleCount(), 1u);
+    draw();
+    Color4B c = pixel(100, 101);
+    EXPECT_GT(c.r, 240);
+    EXPECT_EQ(c.g, 0);
+    EXPECT_EQ(pixel(100, 110), (Color4B{0, 0, 0, 0}));
 }
 
 TEST_F(ParticleTest, FreeParticlesStayWhereTheyWereEmittedGroupedOnesFollow) {

@@ -83,9 +83,19 @@ TEST_F(LabelTest, TheSameTextDoesNotRebuild) {
     EXPECT_EQ(info.text, "345");
 }
 
+TEST_F(LabelTest, ComesBackAfterTheContextIsLost) {
+    Label* l = Label::create("Gems", "Quicksand-Bold", 20);
+    Ref<Texture2D> tex = l->getTexture();
+    std::vector<uint8_t> before = tex->readPixels();
+    ASSERT_TRUE(std::any_of(before.begin(), before.end(), [](uint8_t v) { return v != 0; }));
+    ASSERT_TRUE(gl().recreate());
+    TextureCache::get()->reloadAllTextures();
+    EXPECT_EQ(tex->readPixels(), before);
+}
+
 TEST_F(LabelTest, UnknownFontsAndJapaneseFallBackToTheBundledFaces) {
     TextStyle bundled = style("Quicksand-Bold", 16);
-    TextStyle unknown = style("MarkerFelt-Thin", 16);
+    TextStyle unknown = style("NoSuchFace-Thin", 16);
     TextBitmap a = rasterizeText("Coins", bundled), b = rasterizeText("Coins", unknown);
     ASSERT_FALSE(a.empty());
     EXPECT_EQ(a.width, b.width);
@@ -160,6 +170,19 @@ TEST_F(BMFontTest, OneQuadPerVisibleCharacter) {
     EXPECT_EQ(l->quads().size(), 3u);
     EXPECT_EQ(l->getContentSize(), Size(40 / d, 64 / d));
     EXPECT_EQ(LabelBMFont::create("A", "none.fnt"), nullptr);
+}
+
+TEST_F(BMFontTest, DrawsItsCharactersTintedByItsColour) {
+    LabelBMFont* l = LabelBMFont::create("A A", writeFont());
+    ASSERT_NE(l, nullptr);
+    l->setAnchorPoint({0, 0});
+    l->setPosition(100, 100);
+    l->setColor({0, 255, 0});
+    scene()->addChild(l);
+    draw();
+    EXPECT_EQ(pixel(110, 115), (Color4B{0, 255, 0, 255}));
+    EXPECT_EQ(pixel(126, 115), (Color4B{0, 0, 0, 0})) << "the space between";
+    EXPECT_EQ(pixel(142, 115), (Color4B{0, 255, 0, 255}));
 }
 
 TEST_F(BMFontTest, AlignsLinesToTheWidest) {

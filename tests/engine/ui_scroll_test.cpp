@@ -160,6 +160,21 @@ TEST_F(ScrollTest, TouchesOutsideTheViewAreNotClaimed) {
     up({100, 100});
 }
 
+TEST_F(ScrollTest, DrawsOnlyInsideItsView) {
+    Sprite* wide = Sprite::createWithTexture(flatTexture(300, 300, {255, 0, 0, 255}));
+    wide->setAnchorPoint({0, 0});
+    view_->getContainer()->addChild(wide);
+    view_->setContentOffset({0, 0});
+    view_->setPosition(50, 50);
+    draw();
+    EXPECT_EQ(pixel(60, 60), (Color4B{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(240, 240), (Color4B{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(260, 260), (Color4B{0, 0, 0, 0})) << "past the view";
+    view_->setClippingToBounds(false);
+    draw();
+    EXPECT_EQ(pixel(260, 260), (Color4B{255, 0, 0, 255}));
+}
+
 TEST_F(ScrollTest, ZoomTellsTheDelegate) {
     view_->setZoomScale(1.5f);
     EXPECT_EQ(recorder_.zooms, 1);

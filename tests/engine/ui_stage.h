@@ -1,4 +1,5 @@
-// A running scene to put widgets on, frames to step and a finger to touch with,
+// A GL context as large as the window, a running scene to put widgets on and
+// draw, frames to step and a finger to touch with,
 // for the text, menu, control, scroll and particle tests.
 #pragma once
 
@@ -9,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "GLContext.h"
 #include "engine/app/Director.h"
 #include "engine/base/Object.h"
 #include "engine/input/Touch.h"
 #include "engine/node/Layer.h"
 #include "engine/node/Sprite.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 
 namespace uitest {
@@ -25,6 +28,9 @@ class Stage : public ::testing::Test {
 protected:
     void SetUp() override {
         Director::get()->reset();
+        Size win = Director::get()->getWinSize();
+        ASSERT_TRUE(gl_.create(int(win.width), int(win.height)));
+        renderer_.initGL();
         scene_ = Scene::create();
         Director::get()->runWithScene(scene_);
         frame();
@@ -32,11 +38,30 @@ protected:
     void TearDown() override {
         Director::get()->reset();
         AutoreleasePool::drain();
+        // Their textures belong to this test's context.
+        SpriteFrameCache::get()->removeAll();
+        TextureCache::get()->removeAllTextures();
     }
 
     Scene* scene() const { return scene_.get(); }
+    offscreen::GLContext& gl() { return gl_; }
     void frame(int n = 1) {
         for (int i = 0; i < n; ++i) Director::get()->mainLoop(false);
+    }
+
+    // Draws the scene at one pixel a point on a clear background.
+    void draw() {
+        Size win = Director::get()->getWinSize();
+        renderer_.beginFrame(gl_.width(), gl_.height(), win, {0, 0, 0, 0});
+        scene_->visit(renderer_, AffineTransform::identity());
+        renderer_.endFrame();
+        screen_ = gl_.readPixels();
+    }
+    // The pixel under a window point in the last drawing.
+    Color4B pixel(float x, float y) const {
+        int px = int(x), py = gl_.height() - 1 - int(y);
+        const uint8_t* p = &screen_[(std::size_t(py) * gl_.width() + px) * 4];
+        return {p[0], p[1], p[2], p[3]};
     }
 
     TouchDispatcher* touches() const { return Director::get()->getTouchDispatcher(); }
@@ -114,6 +139,9 @@ protected:
     }
 
 private:
+    offscreen::GLContext gl_;
+    Renderer renderer_;
+    std::vector<uint8_t> screen_;
     Ref<Scene> scene_;
     std::string dir_, oldRoot_;
 };

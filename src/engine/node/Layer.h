@@ -102,6 +102,7 @@ public:
     void setBlendFunc(BlendFunc b) { blend_ = b; }
     void draw(Renderer& r, const AffineTransform& world) override;
     const char* className() const override { return "LayerColor"; }
+    void inspect(NodeInfo& info) const override { info.colored = true; }
 
 private:
     BlendFunc blend_ = BlendFunc::premultiplied();

@@ -97,6 +97,10 @@ public:
 
     void draw(Renderer& r, const AffineTransform& world) override;
     const char* className() const override { return "Sprite"; }
+    void inspect(NodeInfo& info) const override {
+        info.picture = picture_;
+        info.colored = true;
+    }
 
 protected:
     Ref<Texture2D> texture_;

@@ -85,6 +85,8 @@ void FileUtils::setSearchResolutionsOrder(std::vector<std::string> folders) {
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    // An absolute path names a file that the game or its host wrote: it stands as it is.
+    if (!name.empty() && name.front() == '/') return isRegularFile(name) ? name : "";
     if (!staysInside(name)) return "";
     for (const std::string& folder : resolutions_) {
         if (!staysInside(folder)) continue;

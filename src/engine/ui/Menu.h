@@ -30,6 +30,7 @@ public:
     void addChild(Node* child, int z) override { Layer::addChild(child, z); }
     void addChild(Node* child, int z, int tag) override;
     void removeChild(Node* child, bool cleanup = true) override;
+    void removeAllChildrenWithCleanup(bool cleanup) override;
 
     void alignItemsVertically(float padding = 5);
     void alignItemsHorizontally(float padding = 5);

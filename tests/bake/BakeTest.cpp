@@ -1,0 +1,120 @@
+// The baker's parsing: sheets into pictures, effect recipes, and the length of a tune.
+#include <gtest/gtest.h>
+
+#include "Midi.h"
+#include "Sheet.h"
+#include "Sound.h"
+
+using namespace bake;
+
+TEST(Sheet, SplitsPicturesAndExpandsFamiliesWithSharedParts) {
+    const std::string sheet = R"(<svg xmlns="http://www.w3.org/2000/svg">
+      <style>.a { fill: red }</style><defs><circle id="dot" r="4"/></defs>
+      <svg data-file="one.png" x="5" y="5" width="40" height="20" color="#123"><use href="#dot"/></svg>
+      <g><svg data-files="d0.png d1.png Yoyex/2.png" data-vary-t="0|1|two" data-vary-c="red|green|blue"
+           width="10" height="12"><text fill="{c}">{t}</text></svg></g>
+    </svg>)";
+    std::string error;
+    auto pictures = splitSheet(sheet, "<defs><g id=\"shared\"/></defs>", &error);
+    ASSERT_EQ(error, "");
+    ASSERT_EQ(pictures.size(), 4u);
+    EXPECT_EQ(pictures[0].file, "one.png");
+    EXPECT_EQ(pictures[0].width, 40);
+    EXPECT_EQ(pictures[0].height, 20);
+    const auto& doc = pictures[0].document;
+    EXPECT_NE(doc.find("viewBox=\"0 0 40 20\""), std::string::npos);
+    EXPECT_NE(doc.find("color=\"#123\""), std::string::npos);
+    EXPECT_EQ(doc.find("data-file"), std::string::npos);
+    EXPECT_EQ(doc.find(" x=\"5\""), std::string::npos);
+    // shared parts first, then the sheet's own, then the drawing
+    EXPECT_LT(doc.find("id=\"shared\""), doc.find("id=\"dot\""));
+    EXPECT_LT(doc.find(".a {"), doc.find("<use"));
+
+    EXPECT_EQ(pictures[3].file, "Yoyex/2.png");
+    EXPECT_NE(pictures[3].document.find("<text fill=\"blue\">two</text>"), std::string::npos);
+    EXPECT_NE(pictures[1].document.find("<text fill=\"red\">0</text>"), std::string::npos);
+    EXPECT_EQ(missingReference(pictures[0].document), "");
+}
+
+TEST(Sheet, RejectsBadPictures) {
+    struct Case {
+        const char* sheet;
+        const char* error;
+    } cases[] = {
+        {R"(<svg><svg data-file="a.png" width="0" height="5"/></svg>)",
+         "a.png: needs a whole width and height"},
+        {R"(<svg><svg data-files="a.png b.png" data-vary-k="1|2|3" width="5" height="5"/></svg>)",
+         "a.png: data-vary-k has 3 values for 2 files"},
+        {R"(<svg><g>)", "not XML"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        splitSheet(c.sheet, "", &error);
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.sheet << " gave " << error;
+    }
+    EXPECT_EQ(missingReference(R"re(<g id="a"/><use href="#a"/><rect fill="url(#glow)"/>)re"), "glow");
+    EXPECT_EQ(missingReference(R"(<use href="#nobody"/>)"), "nobody");
+}
+
+TEST(Effects, ParsesRecipesAndReportsMistakes) {
+    std::string error;
+    auto effects = parseEffects(
+        "# comment\n"
+        "effect pop.wav mix -20\n"
+        "  synth 0.1 sine 440   # note\n"
+        "  tune jingles/a.abc gain -3\n"
+        "  post reverb 10\n"
+        "effect beep.mp3 seq\n"
+        "\tsynth 0.2 square 880\n",
+        &error);
+    ASSERT_EQ(error, "");
+    ASSERT_EQ(effects.size(), 2u);
+    EXPECT_EQ(effects[0].file, "pop.wav");
+    EXPECT_EQ(effects[0].join, Join::Mix);
+    EXPECT_EQ(effects[0].rms, -20);
+    EXPECT_EQ(effects[0].parts.size(), 2u);
+    EXPECT_EQ(effects[0].tunes, std::vector<std::string>{"jingles/a.abc"});
+    EXPECT_EQ(effects[0].post, " reverb 10");
+    EXPECT_EQ(effects[1].join, Join::Sequence);
+    EXPECT_EQ(effects[1].rms, -16);
+
+    for (const char* bad :
+         {"  synth 1 sine 440\n", "effect x.wav both\n  synth 1 sine 9\n", "effect x.wav seq\n"}) {
+        error.clear();
+        parseEffects(bad, &error);
+        EXPECT_NE(error, "") << bad;
+    }
+}
+
+namespace {
+
+std::string varLen(uint32_t v) {
+    std::string out(1, char(v & 0x7f));
+    while (v >>= 7) out.insert(out.begin(), char(0x80 | (v & 0x7f)));
+    return out;
+}
+
+std::string track(const std::string& events) {
+    uint32_t n = events.size();
+    return std::string("MTrk") + char(n >> 24) + char(n >> 16) + char(n >> 8) + char(n) + events;
+}
+
+}  // namespace
+
+TEST(Midi, LengthFollowsTempoChangesAndRunningStatus) {
+    // 480 ticks a quarter; a tempo track that halves the speed after one beat, and a note track
+    // using running status whose last note ends at tick 1440.
+    std::string header = std::string("MThd\0\0\0\6\0\1\0\2\x01\xe0", 14);
+    std::string tempo = varLen(0) + "\xff\x51\x03\x07\xa1\x20" +    // 500000 us
+                        varLen(480) + "\xff\x51\x03\x0f\x42\x40" +  // 1000000 us
+                        varLen(0) + std::string("\xff\x2f\x00", 3);
+    std::string notes = varLen(0) + "\x90\x3c\x40" + varLen(480) + "\x3c" +
+                        std::string(1, '\0') +                                   // on, off (vel 0)
+                        varLen(0) + "\x3e\x40" + varLen(960) + "\x80\x3e\x40" +  // on, off
+                        varLen(2000) + std::string("\xff\x2f\x00", 3);
+    EXPECT_DOUBLE_EQ(midiDuration(header + track(tempo) + track(notes)), 0.5 + 2.0);
+    EXPECT_LT(midiDuration("RIFF...."), 0);
+    EXPECT_LT(midiDuration(header + std::string("MTrX\0\0\0\0", 8)), 0);
+    EXPECT_LT(midiDuration(header + track(tempo)), 0);                               // a track missing
+    EXPECT_LT(midiDuration(header + track(tempo) + track(notes).substr(0, 20)), 0);  // cut short
+}

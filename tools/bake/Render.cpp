@@ -1,0 +1,41 @@
+// Draws one picture's SVG document into a PNG of its own size.
+#include "Render.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <memory>
+
+namespace bake {
+
+std::string renderPicture(const Picture& picture, const std::filesystem::path& png) {
+    GError* error = nullptr;
+    std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(picture.document.data()),
+                                  picture.document.size(), &error),
+        g_object_unref);
+    if (!handle) {
+        std::string message = error ? error->message : "unreadable SVG";
+        if (error) g_error_free(error);
+        return message;
+    }
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height),
+        cairo_surface_destroy);
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
+    RsvgRectangle viewport{0, 0, double(picture.width), double(picture.height)};
+    if (!rsvg_handle_render_document(handle.get(), cr.get(), &viewport, &error)) {
+        std::string message = error ? error->message : "cannot draw";
+        if (error) g_error_free(error);
+        return message;
+    }
+    cairo_surface_flush(surface.get());
+    auto tmp = png;
+    tmp += ".part";
+    if (cairo_surface_write_to_png(surface.get(), tmp.c_str()) != CAIRO_STATUS_SUCCESS) return "cannot write";
+    std::error_code ec;
+    std::filesystem::rename(tmp, png, ec);
+    return ec ? ec.message() : "";
+}
+
+}  // namespace bake
