@@ -22,7 +22,7 @@ protected:
     // Which of the four frames the sprite shows, -1 for the original.
     int shown() const {
         for (std::size_t i = 0; i < frames_.size(); ++i)
-            if (sprite_->displayFrame() == frames_[i]) return int(i);
+            if (sprite_->isFrameDisplayed(frames_[i])) return int(i);
         return -1;
     }
     Animation* animation(float delay, unsigned loops, bool restore) {

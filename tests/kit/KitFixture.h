@@ -30,7 +30,7 @@ inline constexpr Size kWindow{320, 533.333333f};
 class KitTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(gl.create(64, 64));
+        ASSERT_TRUE(sharedGL().valid());
         dir = std::filesystem::path(::testing::TempDir()) /
               ("kit_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
@@ -118,7 +118,18 @@ protected:
         return names;
     }
 
-    offscreen::GLContext gl;
+    // One context for the whole program, kept to the end: the GL driver keeps
+    // state of its own for as long as it is loaded.
+    static offscreen::GLContext& sharedGL() {
+        static offscreen::GLContext* gl = [] {
+            auto* context = new offscreen::GLContext();
+            context->create(64, 64);
+            return context;
+        }();
+        gl->makeCurrent();
+        return *gl;
+    }
+
     offscreen::FakeJava java;
     std::filesystem::path dir;
     std::string savedRoot;
