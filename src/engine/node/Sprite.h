@@ -77,6 +77,7 @@ public:
     // Takes the frame's size.
     virtual void setDisplayFrame(SpriteFrame* frame);
     void setSpriteFrame(SpriteFrame* frame) { setDisplayFrame(frame); }
+    // The frame shown: the one last given while nothing changed since, else a new one.
     SpriteFrame* displayFrame() const;
     bool isFrameDisplayed(SpriteFrame* frame) const;
 
@@ -109,6 +110,7 @@ protected:
     bool flipX_ = false, flipY_ = false;
     BlendFunc blend_ = BlendFunc::premultiplied();
     std::string picture_;
+    Ref<SpriteFrame> frame_;  // the frame last given, while the sprite still shows it
 };
 
 }  // namespace engine
