@@ -43,7 +43,7 @@ void surfaceCreated(int width, int height) {
     if (!d->hasView()) {
         d->setFrameSize(float(width), float(height));
         d->getRenderer()->initGL();
-        gApp = new GameApp();
+        if (!gApp) gApp = new GameApp();  // one for the life of the process
         Application::shared()->run();
         return;
     }
