@@ -1,4 +1,5 @@
 // The hub, the instruction screen and the level pop-up, played by touch.
+#include "engine/platform/Notifications.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "minigames/hub/MiniGameLevel.h"
@@ -37,8 +38,11 @@ protected:
     }
 };
 
-TEST_F(HubTest, OpensOverTheTitleAndClosesBackToIt) {
+TEST_F(HubTest, OpensOverTheTitleAndClosesBackToItWithFreshCounters) {
     launch();
+    Ref<Node> bar = Node::create();  // stands for a screen's counters
+    int refreshed = 0;
+    NotificationCenter::get()->addObserver(bar, [&](Object*) { ++refreshed; }, notes::kCoinsChanged);
     openHubFromTitle();
     EXPECT_EQ(depth(), 2u);
     Node* close = h().find(ui("guanbi1.png"));
@@ -53,6 +57,8 @@ TEST_F(HubTest, OpensOverTheTitleAndClosesBackToIt) {
     EXPECT_EQ(depth(), 1u);
     ASSERT_NE(h().find("stare1.png"), nullptr);
     EXPECT_EQ(h().javaCalls("endFlurryTimedEvent"), std::vector<std::string>{"MiniGames"});
+    EXPECT_EQ(refreshed, 1);
+    NotificationCenter::get()->removeObserver(bar, notes::kCoinsChanged);
 }
 
 TEST_F(HubTest, ACellOpensItsInstructionScreenAndStartPutsTheGameInItsPlace) {

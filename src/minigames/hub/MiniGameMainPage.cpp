@@ -6,6 +6,7 @@
 #include "engine/node/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/Notifications.h"
 #include "engine/platform/Store.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -161,6 +162,9 @@ void MiniGameMainPage::goBack() {
     if (!inputEnabled_) return;
     Director::get()->popScene();
     JQAD::endFlurryTimedEvent("MiniGames");
+    // The games changed the gems without telling anyone: the screen below
+    // shows its counters afresh.
+    NotificationCenter::get()->postNotification(notes::kCoinsChanged);
 }
 
 void MiniGameMainPage::moveCoinToAim() {
