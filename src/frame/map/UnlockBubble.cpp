@@ -92,28 +92,30 @@ void ORB_SelectLevelScene::initQiPao(int level) {
         button->addChild(unlock, 0);
     }
     const int gems = KXUtilities::getLevelUpNeedGems(level);
+    // The prices show even while a currency picture is missing.
     Sprite* coin = Sprite::create("dajinbi.png");
+    Vec2 coinAt{gems > 0 ? 0.0f : 0.46f * b.width, 0.5f * b.height - 4 * s};
     if (coin) {
         coin->setAnchorPoint({1, 0});
         coin->setScale(0.7f);
-        const float x = gems > 0 ? 1.2f * coin->getContentSize().width : 0.46f * b.width;
-        coin->setPosition(x, 0.5f * b.height - 4 * s);
+        if (gems > 0) coinAt.x = 1.2f * coin->getContentSize().width;
+        coin->setPosition(coinAt);
         button->addChild(coin, 0);
-        Label* coins = priceLabel(KXUtilities::getLevelUpNeedCoins(level), s);
-        coins->setPosition(gems > 0 ? coin->getPositionX() - 8 * s : coin->getPositionX(),
-                           coin->getPositionY() + 6 * s);
-        button->addChild(coins, 0);
     }
+    Label* coins = priceLabel(KXUtilities::getLevelUpNeedCoins(level), s);
+    coins->setPosition(gems > 0 ? coinAt.x - 8 * s : coinAt.x, coinAt.y + 6 * s);
+    button->addChild(coins, 0);
     if (gems > 0) {
+        const Vec2 gemAt{0.67f * b.width, 0.5f * b.height - 4 * s};
         if (Sprite* gem = Sprite::create("gem1.png")) {
             gem->setAnchorPoint({1, 0});
             gem->setScale(0.7f);
-            gem->setPosition(0.67f * b.width, 0.5f * b.height - 4 * s);
+            gem->setPosition(gemAt);
             button->addChild(gem, 0);
-            Label* price = priceLabel(gems, s);
-            price->setPosition(gem->getPositionX() - 6 * s, gem->getPositionY() + 6 * s);
-            button->addChild(price, 0);
         }
+        Label* price = priceLabel(gems, s);
+        price->setPosition(gemAt.x - 6 * s, gemAt.y + 6 * s);
+        button->addChild(price, 0);
     }
     bubble_->runAction(repeatForever(sequence(scaleTo(0.8f, 0.9f), scaleTo(0.8f, 1.0f))));
 }
