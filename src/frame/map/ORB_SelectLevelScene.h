@@ -5,6 +5,8 @@
 #pragma once
 
 #include "engine/base/Object.h"
+#include "engine/node/Sprite.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "frame/bar/ORB_CommonTopToolBarLayer.h"
 #include "frame/dialogs/YL_LevelUpDialog.h"
 #include "kit/SceneBase.h"
