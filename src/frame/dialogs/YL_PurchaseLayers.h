@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/base/Object.h"
+#include "engine/ui/MenuItem.h"
 #include "kit/SceneBase.h"
 
 namespace engine {
