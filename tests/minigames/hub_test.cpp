@@ -2,6 +2,7 @@
 #include "engine/platform/Notifications.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "minigames/framework/MiniGamePause.h"
 #include "minigames/hub/MiniGameLevel.h"
 #include "minigames/hub/MiniGameMainPage.h"
 #include "minigames/hub/MiniGameReminder.h"
@@ -42,7 +43,8 @@ TEST_F(HubTest, OpensOverTheTitleAndClosesBackToItWithFreshCounters) {
     launch();
     Ref<Node> bar = Node::create();  // stands for a screen's counters
     int refreshed = 0;
-    NotificationCenter::get()->addObserver(bar, [&](Object*) { ++refreshed; }, notes::kCoinsChanged);
+    NotificationCenter::get()->addObserver(
+        bar, [&](Object*) { ++refreshed; }, notes::kCoinsChanged);
     openHubFromTitle();
     EXPECT_EQ(depth(), 2u);
     Node* close = h().find(ui("guanbi1.png"));
@@ -238,6 +240,23 @@ TEST_F(HubTest, LevelPopUpShowsTheLevelOfTheGameInPlay) {
         ASSERT_TRUE(tapUI("mok1.png"));
         EXPECT_EQ(findClass<MiniGameLevel>(), nullptr);
     }
+}
+
+TEST_F(HubTest, TheBackKeyOnEveryMiniGameScreenAsksForTheExitConfirmation) {
+    launch();
+    openHub();
+    globle_GameId = 1;
+    Director::get()->pushScene(MiniGameReminder::scene(1));
+    h().step(1);
+    h().keyBack();
+    Director::get()->pushScene(MiniGamePause::scene());
+    h().step(1);
+    h().keyBack();
+    Director::get()->replaceScene(MiniGameLevel::scene());
+    h().step(1);
+    h().keyBack();
+    EXPECT_EQ(h().javaCalls("showExitConfirmDlg").size(), 3u);
+    EXPECT_EQ(depth(), 4u) << "the key leaves every screen where it is";
 }
 
 }  // namespace
