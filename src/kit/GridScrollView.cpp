@@ -59,7 +59,7 @@ void KXGridScrollView::rebuildGrid() {
             cell->setAnchorPoint({0.5f, 1});
             cell->setPosition(float(c) * cellSize_.width + cellSize_.width * 0.5f + offset.x,
                               float(rows - r) * cellSize_.height + offset.y);
-            cell->setScale(gridCellStartScale());
+            if (const float s = gridCellStartScale(); s != 1) cell->setScale(s);
             cellMenu_->addChild(cell);
             ++cellCount_;
         }
