@@ -30,7 +30,8 @@ public:
     static void cancleRewardRequest();
     static void openUrl(const char* a1, const char* a2, const char* a3, const char* a4, const char* a5);
     // The offer box (defined with the view it opens, in the kit).
-    static void showRewardDownloadViewWithKeyAndName(const char* key, const char* name, const char* priceText);
+    static void showRewardDownloadViewWithKeyAndName(const char* key, const char* name,
+                                                     const char* priceText);
     // One look at the offer wall's answer for the open box.
     static void checkRewardResult(KXRewardDownloadView* view);
 

@@ -69,9 +69,7 @@ SHA1& SHA1::operator<<(const char* text) {
     if (text) Input(text, unsigned(std::strlen(text)));
     return *this;
 }
-SHA1& SHA1::operator<<(const unsigned char* text) {
-    return *this << reinterpret_cast<const char*>(text);
-}
+SHA1& SHA1::operator<<(const unsigned char* text) { return *this << reinterpret_cast<const char*>(text); }
 SHA1& SHA1::operator<<(char byte) {
     Input(byte);
     return *this;
@@ -153,8 +151,7 @@ std::string KXBase64::encode(const std::string& data, const std::string& alphabe
         std::uint32_t group = 0;
         for (std::size_t j = 0; j < 3; ++j)
             group = group << 8 | (j < n ? static_cast<unsigned char>(data[i + j]) : 0u);
-        for (std::size_t j = 0; j < 4; ++j)
-            out += j <= n ? alphabet[(group >> (18 - 6 * j)) & 63] : kPad;
+        for (std::size_t j = 0; j < 4; ++j) out += j <= n ? alphabet[(group >> (18 - 6 * j)) & 63] : kPad;
     }
     return out;
 }

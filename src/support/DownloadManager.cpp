@@ -106,8 +106,8 @@ void KXDownloadManager::requestDidFinished(KXHttpRequest* request) {
 
 void KXDownloadManager::requestDidFailed(KXHttpRequest* request) {
     const int tag = request->getTag();
-    tellListeners(request,
-                  [&](KXDownloadManagerDelegate* l, const std::string& url) { l->downloadDidFail(url, tag); });
+    tellListeners(
+        request, [&](KXDownloadManagerDelegate* l, const std::string& url) { l->downloadDidFail(url, tag); });
 }
 
 }  // namespace KXSupports

@@ -30,8 +30,8 @@ public:
 
     // An empty save path means the URL's file in the cache folder. A URL that is
     // already being fetched keeps the save path and tag of its first listener.
-    void addDownloadURL(KXDownloadManagerDelegate* listener, const std::string& url, const std::string& savePath,
-                        int tag);
+    void addDownloadURL(KXDownloadManagerDelegate* listener, const std::string& url,
+                        const std::string& savePath, int tag);
     void cancelDelegateForURL(KXDownloadManagerDelegate* listener, const std::string& url);
     void cancelDelegate(KXDownloadManagerDelegate* listener);
 

@@ -201,11 +201,13 @@ void KXHttpRequest::runTransfer() {
         curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
         curl_easy_setopt(curl, CURLOPT_URL, url_.c_str());
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, saveFile_ ? &HttpTransfer::write_data_file : &HttpTransfer::write_data_memory);
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION,
+                         saveFile_ ? &HttpTransfer::write_data_file : &HttpTransfer::write_data_memory);
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &HttpTransfer::progress);
-        if (getIsPostMethod() && !postData_.empty()) curl_easy_setopt(curl, CURLOPT_POSTFIELDS, postData_.c_str());
+        if (getIsPostMethod() && !postData_.empty())
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, postData_.c_str());
         result = curl_easy_perform(curl);
     }
 
@@ -234,6 +236,5 @@ void KXHttpRequest::runTransfer() {
     }
     if (curl) curl_easy_cleanup(curl);
 }
-
 
 }  // namespace KXSupports

@@ -39,14 +39,16 @@ KXItems::KXItems(int indexFirst, int count, std::string pattern, std::string fir
       secondPrefix_(std::move(secondPrefix)),
       firstPrefix_(std::move(firstPrefix)) {}
 
-KXItems::KXItems(int indexFirst, int count, std::string pattern, std::string firstPrefix, std::string secondPrefix,
-                 int middleIndexFirst, int middleIndexLast)
+KXItems::KXItems(int indexFirst, int count, std::string pattern, std::string firstPrefix,
+                 std::string secondPrefix, int middleIndexFirst, int middleIndexLast)
     : KXItems(indexFirst, count, std::move(pattern), std::move(firstPrefix), std::move(secondPrefix)) {
     middleFirst_ = middleIndexFirst;
     middleLast_ = middleIndexLast;
 }
 
-bool KXItems::isMiddleIndexable() const { return middleFirst_ >= 0 && middleLast_ > 0 && middleFirst_ < middleLast_; }
+bool KXItems::isMiddleIndexable() const {
+    return middleFirst_ >= 0 && middleLast_ > 0 && middleFirst_ < middleLast_;
+}
 
 std::string KXItems::getFileName(int index, bool flag) const {
     return format(flag ? firstPrefix_ : secondPrefix_, {index});
@@ -85,12 +87,8 @@ void KXResources::clearResources() { shared().reset(); }
 
 void KXResources::init() {
     thumbnails_ = {
-        {1, 16, "sl_tp_dmz1_%d.png"},
-        {1, 6, "sl_szsp_d%d.png"},
-        {1, 8, "sl_fst%d.png"},
-        {1, 16, "sl_yzjy_dmz1_%d.png"},
-        {1, 8, "sl_st_%s%d.png", "z", "y"},
-        {1, 6, "sl_sw_jz_%d.png"},
+        {1, 16, "sl_tp_dmz1_%d.png"},   {1, 6, "sl_szsp_d%d.png"},          {1, 8, "sl_fst%d.png"},
+        {1, 16, "sl_yzjy_dmz1_%d.png"}, {1, 8, "sl_st_%s%d.png", "z", "y"}, {1, 6, "sl_sw_jz_%d.png"},
         {1, 4, "sl_sm_sbg%d.png"},
     };
     pictures_ = {

@@ -9,7 +9,8 @@
 class KXItems {
 public:
     KXItems(int indexFirst, int count, std::string pattern);
-    KXItems(int indexFirst, int count, std::string pattern, std::string firstPrefix, std::string secondPrefix);
+    KXItems(int indexFirst, int count, std::string pattern, std::string firstPrefix,
+            std::string secondPrefix);
     KXItems(int indexFirst, int count, std::string pattern, std::string firstPrefix, std::string secondPrefix,
             int middleIndexFirst, int middleIndexLast);
 

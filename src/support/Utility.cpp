@@ -42,7 +42,8 @@ Version parseVersion(const std::string& text) {
 }  // namespace
 
 engine::Color3B KXUtility::intToccc3(int value) {
-    return {std::uint8_t((value >> 16) & 0xff), std::uint8_t((value >> 8) & 0xff), std::uint8_t(value & 0xff)};
+    return {std::uint8_t((value >> 16) & 0xff), std::uint8_t((value >> 8) & 0xff),
+            std::uint8_t(value & 0xff)};
 }
 
 int KXUtility::ccc3ToInt(engine::Color3B c) { return c.r * 65536 + c.g * 256 + c.b; }

@@ -22,7 +22,8 @@ public:
     Size sizeOfCellInScrollView(KXScrollView*) override { return {100, 90}; }
     MenuItem* itemInScrollViewAtIndex(KXScrollView*, int index) override {
         const std::string name = "ui_cup" + std::to_string(index % 4 + 1);
-        auto* item = MenuItemImage::create(name + ".png", name + "_1.png", [this, index](Object*) { pressed.push_back(index); });
+        auto* item = MenuItemImage::create(name + ".png", name + "_1.png",
+                                           [this, index](Object*) { pressed.push_back(index); });
         cells.push_back(item);
         return item;
     }
@@ -151,7 +152,8 @@ TEST_F(SpareGrid, ShopBoxShowsOneButtonAndItsBackButtonClosesTheContainer) {
 TEST_F(SpareGrid, ASharingMenuForgetsItsPressWhenItLeavesInMidTouch) {
     Scene* scene = stage();
     int fired = 0;
-    auto* item = KXMenuLockItemImage::createLockItem("ui_cup1.png", "ui_cup1_1.png", "", [&](Object*) { ++fired; });
+    auto* item =
+        KXMenuLockItemImage::createLockItem("ui_cup1.png", "ui_cup1_1.png", "", [&](Object*) { ++fired; });
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->isLocked());
     KXMenu* menu = KXMenu::createWithArray({item});

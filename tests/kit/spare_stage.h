@@ -25,8 +25,9 @@ protected:
     // Kept in the test folder, named by the test and the surface size.
     void keepShot(const std::string& what) {
         const auto& o = h().options();
-        const auto path = std::filesystem::path(::testing::TempDir()) /
-                          ("spare_" + what + "_" + std::to_string(o.width) + "x" + std::to_string(o.height) + ".png");
+        const auto path =
+            std::filesystem::path(::testing::TempDir()) /
+            ("spare_" + what + "_" + std::to_string(o.width) + "x" + std::to_string(o.height) + ".png");
         EXPECT_TRUE(h().shot(path.string())) << path;
     }
     std::vector<std::string> effects() {

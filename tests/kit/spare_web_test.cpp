@@ -124,7 +124,8 @@ TEST_F(SupportSpriteWeb, ThingsThatAreNoPictureShowTheFailPicture) {
     Scene* scene = open();
     for (auto path : {"/junk.png", "/huge.png", "/nothing-here.png"}) {
         Watcher w;
-        KXSpriteWeb* s = KXSpriteWeb::create(server.url(path).c_str(), "rew_ui_icond.png", "ui_cancel.png", &w, false);
+        KXSpriteWeb* s =
+            KXSpriteWeb::create(server.url(path).c_str(), "rew_ui_icond.png", "ui_cancel.png", &w, false);
         scene->addChild(s);
         ASSERT_TRUE(settle(s)) << path;
         EXPECT_EQ(w.events, std::vector<std::string>{"fail"}) << path;
@@ -134,7 +135,8 @@ TEST_F(SupportSpriteWeb, ThingsThatAreNoPictureShowTheFailPicture) {
     KXSpriteWeb* empty = KXSpriteWeb::create("", "rew_ui_icond.png", nullptr, &w, false);
     EXPECT_EQ(w.events, std::vector<std::string>{"fail"});
     EXPECT_EQ(empty->pictureName(), "rew_ui_icond.png");  // no fail picture: the default stays
-    KXSpriteWeb* bundled = KXSpriteWeb::create("bundle://ui_cup2.png", "rew_ui_icond.png", nullptr, nullptr, false);
+    KXSpriteWeb* bundled =
+        KXSpriteWeb::create("bundle://ui_cup2.png", "rew_ui_icond.png", nullptr, nullptr, false);
     EXPECT_EQ(bundled->pictureName(), "bundle://ui_cup2.png");
 }
 
@@ -209,13 +211,13 @@ protected:
     void answer(bool offer) {
         JNIEnv* env = h().java().env();
         jstring s[5];
-        const std::string texts[5] = {server.url("/cup.png"), "A game with bubbles", "market://bubbles", "id-4",
-                                      "campaign-5"};
+        const std::string texts[5] = {server.url("/cup.png"), "A game with bubbles", "market://bubbles",
+                                      "id-4", "campaign-5"};
         for (int i = 0; i < 5; ++i) s[i] = h().java().newString(texts[i].c_str());
         std::thread java([&] {
             if (offer)
-                Java_org_littlenursery_game_PubShareService_didReceiveRewardResponse(env, nullptr, 0, s[0], s[1], s[2],
-                                                                                     s[3], s[4]);
+                Java_org_littlenursery_game_PubShareService_didReceiveRewardResponse(env, nullptr, 0, s[0],
+                                                                                     s[1], s[2], s[3], s[4]);
             else
                 Java_org_littlenursery_game_PubShareService_didFailToReceiveRewardResponse(env, nullptr);
         });

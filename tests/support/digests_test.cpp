@@ -1,12 +1,13 @@
 // The digests, encodings and the string cipher against the published vectors,
 // and the helpers' rules on the cases where they are easy to get wrong.
+#include "support/Digests.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "support/Cipher.h"
-#include "support/Digests.h"
 #include "support/Utility.h"
 
 using namespace KXSupports;
@@ -79,8 +80,13 @@ TEST(SupportDigests, Sha1RefusesInputAfterItsResult) {
 
 TEST(SupportDigests, Base64MatchesTheRfcVectorsBothWays) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (auto& [plain, encoded] : cases) {
         EXPECT_EQ(KXBase64::base64Encode(plain), encoded);
@@ -146,8 +152,13 @@ TEST(SupportUtility, ComparesVersionsOfAnyLength) {
         int sign;
     };
     const Case cases[] = {
-        {"1.2", "1.2.0", 0},       {"1.10", "1.9", 1},     {"2", "1.9.9", 1},   {"1.2.3", "1.2.10", -1},
-        {"1..2", "1.2", 0},        {"v1", "0", 0},         {"3.1beta", "3.1", 0},
+        {"1.2", "1.2.0", 0},
+        {"1.10", "1.9", 1},
+        {"2", "1.9.9", 1},
+        {"1.2.3", "1.2.10", -1},
+        {"1..2", "1.2", 0},
+        {"v1", "0", 0},
+        {"3.1beta", "3.1", 0},
         {std::string(500, '9'), "1", 1},  // longer than any buffer would be
         {"1.2.3." + std::string(300, '7'), "1.2.3", 0},
     };
@@ -165,8 +176,11 @@ TEST(SupportUtility, SmallHelpers) {
     EXPECT_FLOAT_EQ(KXUtility::scaleFit({200, 100}, {50, 80}), 0.8f);
     EXPECT_FLOAT_EQ(KXUtility::scaleFit({10, 10}, {20, 40}), 2.0f);
 
-    const std::pair<const char*, const char*> extensions[] = {
-        {"pics.old/Photo.PNG", ".png"}, {"archive", ""}, {"a/b.c/d", ""}, {".hidden", ".hidden"}, {"x.tar.GZ", ".gz"}};
+    const std::pair<const char*, const char*> extensions[] = {{"pics.old/Photo.PNG", ".png"},
+                                                              {"archive", ""},
+                                                              {"a/b.c/d", ""},
+                                                              {".hidden", ".hidden"},
+                                                              {"x.tar.GZ", ".gz"}};
     for (auto& [path, ext] : extensions) EXPECT_EQ(KXUtility::fileExtention(path), ext) << path;
 }
 

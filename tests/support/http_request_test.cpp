@@ -65,7 +65,8 @@ protected:
             server.hit("/echo");
             res.set_content(req.method + " " + req.body, "text/plain");
         });
-        http.Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+        http.Get("/moved",
+                 [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
         http.Get("/to-file", [this](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file://" + (dir / "secret.txt").string());
         });
@@ -82,7 +83,8 @@ protected:
         http.Get("/halting", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content_provider(2 * kHalf, "application/octet-stream",
                                      [this](size_t offset, size_t, httplib::DataSink& sink) {
-                                         if (offset == 0) return sink.write(std::string(kHalf, 'a').data(), kHalf);
+                                         if (offset == 0)
+                                             return sink.write(std::string(kHalf, 'a').data(), kHalf);
                                          halting.wait();
                                          return sink.write(std::string(kHalf, 'b').data(), kHalf);
                                      });
@@ -102,7 +104,8 @@ protected:
     void TearDown() override {
         late.open();
         halting.open();
-        for (auto& r : held) EXPECT_TRUE(loopback::stepUntil([&] { return !r->isWorking(); })) << "worker left";
+        for (auto& r : held)
+            EXPECT_TRUE(loopback::stepUntil([&] { return !r->isWorking(); })) << "worker left";
         engine::Director::get()->mainLoop(false);
         held.clear();
         engine::Director::get()->mainLoop(false);
@@ -181,9 +184,7 @@ TEST_F(SupportHttp, AnswersEndAsFinishedOrFailed) {
         r->sendRequest();
         ASSERT_TRUE(rec.ended()) << c.url;
         EXPECT_EQ(rec.events.count(c.outcome), 1) << c.url;
-        if (!c.body.empty()) {
-            EXPECT_EQ(r->getResponseData(), c.body) << c.url;
-        }
+        if (!c.body.empty()) { EXPECT_EQ(r->getResponseData(), c.body) << c.url; }
         EXPECT_EQ(r->getResponseData().find("outside"), std::string::npos) << c.url;
     }
 }
@@ -316,7 +317,8 @@ TEST_F(SupportHttp, BundleNamesReadTheAssetsAtOnceAndStayInside) {
         Recorder rec;
         KXHttpRequest* r = request(c.url, &rec);
         r->sendRequest();
-        EXPECT_EQ(rec.events.all(), std::vector<std::string>{c.outcome}) << c.url;  // before sendRequest returns
+        EXPECT_EQ(rec.events.all(), std::vector<std::string>{c.outcome})
+            << c.url;  // before sendRequest returns
         EXPECT_FALSE(r->isWorking());
         if (std::string(c.outcome) == "finished") {
             EXPECT_EQ(r->getResponseData(), "hello from the assets");

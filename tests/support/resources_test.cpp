@@ -1,8 +1,8 @@
 // The image catalogue's families turn indices into file names, and never
 // format a name with arguments its pattern does not take.
-#include <gtest/gtest.h>
-
 #include "support/Resources.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -19,12 +19,17 @@ TEST(SupportCatalogue, FamiliesNameTheirPictures) {
         const char* name;
     };
     const Case cases[] = {
-        {thumbs[4], 3, -1, true, "sl_st_z3.png"},   {thumbs[4], 3, -1, false, "sl_st_y3.png"},
-        {pics[0], 2, 4, true, "ztp_dmz2_4.png"},     {pics[6], 1, -1, true, "sm_hbg1.png"},
-        {pics[6], 1, -1, false, "sm_sbg1.png"},      {thumbs[1], 6, -1, true, "sl_szsp_d6.png"},
-        {thumbs[1], 6, -1, false, "sl_szsp_d6.png"}, {pics[3], 16, 5, false, "yzjy_dmz16_5.png"},
+        {thumbs[4], 3, -1, true, "sl_st_z3.png"},
+        {thumbs[4], 3, -1, false, "sl_st_y3.png"},
+        {pics[0], 2, 4, true, "ztp_dmz2_4.png"},
+        {pics[6], 1, -1, true, "sm_hbg1.png"},
+        {pics[6], 1, -1, false, "sm_sbg1.png"},
+        {thumbs[1], 6, -1, true, "sl_szsp_d6.png"},
+        {thumbs[1], 6, -1, false, "sl_szsp_d6.png"},
+        {pics[3], 16, 5, false, "yzjy_dmz16_5.png"},
         // Arguments that the pattern does not take give no name at all.
-        {pics[0], 2, -1, true, ""},                  {thumbs[0], 1, 2, true, ""},
+        {pics[0], 2, -1, true, ""},
+        {thumbs[0], 1, 2, true, ""},
     };
     for (const Case& c : cases) {
         const std::string name = c.middle < 0 ? c.family.getFileName(c.index, c.flag)

@@ -29,7 +29,8 @@ bool HelloWorld::init() {
     JQAD::showAD(false);
     window_ = Director::get()->getWinSize();
 
-    if (auto* play = MenuItemImage::create(kPlay, kPlayPressed, [this](Object*) { playMiniGamesCallback(); })) {
+    if (auto* play =
+            MenuItemImage::create(kPlay, kPlayPressed, [this](Object*) { playMiniGamesCallback(); })) {
         Menu* menu = Menu::create({play});
         const Size b = play->getContentSize();
         menu->setPosition(window_.width - b.width * 0.5f, b.height * 0.5f);

@@ -18,7 +18,8 @@ void KXMenu::onExit() {
     Layer::onExit();
 }
 
-KXMenuLockItemImage* KXMenuLockItemImage::createLockItem(const std::string& normal, const std::string& selected,
+KXMenuLockItemImage* KXMenuLockItemImage::createLockItem(const std::string& normal,
+                                                         const std::string& selected,
                                                          const std::string& disabled, Callback cb) {
     auto* item = engine::create<KXMenuLockItemImage>(normal, selected, disabled, std::move(cb));
     if (item) item->initSprite();

@@ -50,7 +50,9 @@ protected:
     int gridCellCount() override { return dataSource_->numberOfCellInScrollView(this); }
     int gridCellsInRow() override { return dataSource_->numberOfCellInARow(this); }
     engine::Size gridCellSize() override { return dataSource_->sizeOfCellInScrollView(this); }
-    engine::MenuItem* gridCellAt(int index) override { return dataSource_->itemInScrollViewAtIndex(this, index); }
+    engine::MenuItem* gridCellAt(int index) override {
+        return dataSource_->itemInScrollViewAtIndex(this, index);
+    }
     float gridCellStartScale() const override { return kCellStartScale; }
     void decorateGrid(engine::Node* container, int rows) override;
     engine::Menu* makeCellMenu() override;

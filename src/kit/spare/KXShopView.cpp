@@ -53,7 +53,8 @@ void KXShopView::onEnter() {
     buttonMenu->setPosition(s.width * 0.5f, s.height * 3 / 5);
 
     Menu* backMenu = Menu::create();
-    if (auto* back = MenuItemImage::create("ui_fh_btn.png", "ui_fh_btn1.png", [this](Object*) { clickBack(); }))
+    if (auto* back =
+            MenuItemImage::create("ui_fh_btn.png", "ui_fh_btn1.png", [this](Object*) { clickBack(); }))
         backMenu->addChild(back);
     backMenu->setPosition(s.width * 0.5f, s.height / 9);
     addChild(backMenu);

@@ -7,7 +7,8 @@
 
 using namespace engine;
 
-WVMessageSprite* WVMessageSprite::spriteWithImageAndText(const std::string& image, const std::string& textKey) {
+WVMessageSprite* WVMessageSprite::spriteWithImageAndText(const std::string& image,
+                                                         const std::string& textKey) {
     auto* s = new WVMessageSprite();
     if (!s->initWithFile(image)) {
         delete s;

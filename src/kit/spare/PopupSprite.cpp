@@ -15,7 +15,7 @@ namespace {
 struct Style {
     const char* close;
     const char* closePressed;
-    Vec2 closeAt;  // fractions of the board
+    Vec2 closeAt;           // fractions of the board
     const char* arrows[4];  // left, left pressed, right, right pressed
     bool placesArrows;
     float arrowSpacing;
@@ -25,14 +25,34 @@ struct Style {
 const Style& styleFor(int style) {
     static const Style kStyles[] = {
         // any other style
-        {"ui_button_gb.png", "ui_button_gb.png", {0.5f, 0.32f},
-         {"ui_zan.png", "ui_zan1.png", "ui_yan.png", "ui_yan1.png"}, false, 0, {}},
-        {"ui_button_x.png", "ui_button_x1.png", {0.94f, 0.97f},
-         {"ui_button_y.png", "ui_button_y1.png", "ui_button_r.png", "ui_button_r1.png"}, true, 246, {0.5f, 0.14f}},
-        {"ui_button_x.png", "ui_button_x1.png", {0.95f, 0.95f},
-         {"ui_button_y.png", "ui_button_y1.png", "ui_button_r.png", "ui_button_r1.png"}, true, 195, {0.5f, 0.03f}},
-        {"ui_button_gb.png", "ui_button_gb.png", {0.5f, 0.32f},
-         {"ui_zan.png", "ui_zan1.png", "ui_yan.png", "ui_yan1.png"}, true, 320, {0.5f, 0.38f}},
+        {"ui_button_gb.png",
+         "ui_button_gb.png",
+         {0.5f, 0.32f},
+         {"ui_zan.png", "ui_zan1.png", "ui_yan.png", "ui_yan1.png"},
+         false,
+         0,
+         {}},
+        {"ui_button_x.png",
+         "ui_button_x1.png",
+         {0.94f, 0.97f},
+         {"ui_button_y.png", "ui_button_y1.png", "ui_button_r.png", "ui_button_r1.png"},
+         true,
+         246,
+         {0.5f, 0.14f}},
+        {"ui_button_x.png",
+         "ui_button_x1.png",
+         {0.95f, 0.95f},
+         {"ui_button_y.png", "ui_button_y1.png", "ui_button_r.png", "ui_button_r1.png"},
+         true,
+         195,
+         {0.5f, 0.03f}},
+        {"ui_button_gb.png",
+         "ui_button_gb.png",
+         {0.5f, 0.32f},
+         {"ui_zan.png", "ui_zan1.png", "ui_yan.png", "ui_yan1.png"},
+         true,
+         320,
+         {0.5f, 0.38f}},
     };
     return kStyles[style >= 1 && style <= 3 ? style : 0];
 }
@@ -105,10 +125,17 @@ void PopupSprite::reloadData() {
     int perRow = 0;
     float rowLift = 0, spacing = 0;
     switch (style_) {
-        case 1: perRow = 4, rowLift = 10, spacing = 0; break;
-        case 3: perRow = 4, rowLift = 55, spacing = 5; break;
-        case 2: perRow = k == 9 ? 3 : 2, rowLift = 0, spacing = 0; break;
-        default: break;
+        case 1:
+            perRow = 4, rowLift = 10, spacing = 0;
+            break;
+        case 3:
+            perRow = 4, rowLift = 55, spacing = 5;
+            break;
+        case 2:
+            perRow = k == 9 ? 3 : 2, rowLift = 0, spacing = 0;
+            break;
+        default:
+            break;
     }
     if (perRow > 0 && !buttons_.empty()) {
         const int rowCount = (int(buttons_.size()) + perRow - 1) / perRow;

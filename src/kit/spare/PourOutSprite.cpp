@@ -62,7 +62,8 @@ void WVPourOutAccelerateSprite::didAccelerate(const Acceleration& acc) {
     if (!accelerometerOn_ || mode_ != kPourOutModeTilting || orientation_ != kPourOutOrientationLeft) return;
     if (acc.x < 0) {
         const float wanted = float(acc.x) * 300;
-        if (std::fabs(targetAngle_ - wanted) > threshold_) targetAngle_ = std::clamp(wanted, minAngle_, maxAngle_);
+        if (std::fabs(targetAngle_ - wanted) > threshold_)
+            targetAngle_ = std::clamp(wanted, minAngle_, maxAngle_);
     }
     const float a = getRotation();
     if (a >= minAngle_ && a <= maxAngle_) {

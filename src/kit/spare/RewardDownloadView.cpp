@@ -21,7 +21,8 @@ constexpr const char* kPollKey = "checkForDownloadInfo";
 constexpr const char* kNoOffer = "No App Available for Download Now!";
 }  // namespace
 
-void JQSpread::showRewardDownloadViewWithKeyAndName(const char* key, const char* name, const char* priceText) {
+void JQSpread::showRewardDownloadViewWithKeyAndName(const char* key, const char* name,
+                                                    const char* priceText) {
     Scene* running = Director::get()->getRunningScene();
     KXUI::KXPopLayer* layer = KXUI::KXPopLayer::create();
     KXRewardDownloadView* view = KXRewardDownloadView::spriteWithFileName("rew_ui_bgt.png");
@@ -145,7 +146,8 @@ void KXRewardDownloadView::loadDownloadUI() {
     if (loading_) loading_->removeFromParentAndCleanup(true);
     loading_ = nullptr;
 
-    if (auto* icon = KXUI::KXSpriteWeb::create(iconUrl_.c_str(), "rew_ui_icond.png", nullptr, nullptr, false)) {
+    if (auto* icon =
+            KXUI::KXSpriteWeb::create(iconUrl_.c_str(), "rew_ui_icond.png", nullptr, nullptr, false)) {
         icon->setPosition(s.width * 0.5f, s.height * 0.5f);
         addChild(icon, 1);
     }

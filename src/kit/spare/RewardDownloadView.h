@@ -22,7 +22,8 @@ public:
     void setKey(const std::string& key) { key_ = key; }
     void setName(const std::string& name) { name_ = name; }
     // Copies of the offer that arrived.
-    void setOffer(std::string text, std::string iconUrl, std::string arg1, std::string arg2, std::string arg3);
+    void setOffer(std::string text, std::string iconUrl, std::string arg1, std::string arg2,
+                  std::string arg3);
 
     void checkForDownloadInfo(float dt);
     void stopPolling();

@@ -68,7 +68,9 @@ void WVRotateSprite::ccTouchMoved(Touch* touch) {
     const Vec2 c = getPosition();
     // Only while the finger stays on one side of the vertical line through the centre.
     if ((p.x - c.x) * (last_.x - c.x) > 0) {
-        auto angle = [&](Vec2 q) { return float(std::atan((q.y - c.y) / (q.x - c.x)) * -180 / std::numbers::pi); };
+        auto angle = [&](Vec2 q) {
+            return float(std::atan((q.y - c.y) / (q.x - c.x)) * -180 / std::numbers::pi);
+        };
         const float turn = angle(p) - angle(last_);
         setRotation(getRotation() + turn);
         engine::log("rotation------:%f, rotateAngle:%f", getRotation(), turn);
@@ -81,10 +83,9 @@ void WVRotateSprite::ccTouchEnded(Touch*) {
     if (delegate_) delegate_->didEndRotateSprite(this);
 }
 
-MicroWaveSwitchSptrite* MicroWaveSwitchSptrite::spriteWithBomttomImageAndSwitchImage(const std::string& bottomImage,
-                                                                                     const std::string& switchImage,
-                                                                                     const std::string& hintImage,
-                                                                                     float maxAngle) {
+MicroWaveSwitchSptrite* MicroWaveSwitchSptrite::spriteWithBomttomImageAndSwitchImage(
+    const std::string& bottomImage, const std::string& switchImage, const std::string& hintImage,
+    float maxAngle) {
     auto* dial = new MicroWaveSwitchSptrite();
     if (!dial->initWithFile(bottomImage)) {
         delete dial;

@@ -42,8 +42,8 @@ bool WVShakeAccelerateSprite::ccTouchBegan(Touch* touch) {
         setAccelerometerEnabled(false);
         stopAccelerateTipAction();
         const float d = 0.2f;
-        runAction(repeat(sequence(moveBy(d, {0, 15}), moveBy(d, {0, -15}), moveBy(d, {0, -15}), moveBy(d, {0, 15})),
-                         2));
+        runAction(repeat(
+            sequence(moveBy(d, {0, 15}), moveBy(d, {0, -15}), moveBy(d, {0, -15}), moveBy(d, {0, 15})), 2));
         if (delegate_) delegate_->didShakeSprite(this);
     }
     return true;

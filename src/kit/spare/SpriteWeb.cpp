@@ -49,7 +49,9 @@ void KXSpriteWeb::handToMainLoop(void (KXSpriteWeb::*step)(float)) {
     });
 }
 
-void KXSpriteWeb::downloadDidFail(const std::string&, int) { handToMainLoop(&KXSpriteWeb::downloadDidFailUI); }
+void KXSpriteWeb::downloadDidFail(const std::string&, int) {
+    handToMainLoop(&KXSpriteWeb::downloadDidFailUI);
+}
 
 void KXSpriteWeb::downloadDidFinish(const std::string&, const std::string&, int) {
     handToMainLoop(&KXSpriteWeb::downloadDidFinishUI);

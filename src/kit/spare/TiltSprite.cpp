@@ -40,7 +40,9 @@ Vec2 WVTiltSprite::getPointInParentNode(Touch* touch, Node* node) const {
     return node ? node->convertTouchToNodeSpace(touch) : touch->getLocation();
 }
 
-bool WVTiltSprite::touchInside(Touch* touch) const { return getRect().contains(convertTouchToNodeSpace(touch)); }
+bool WVTiltSprite::touchInside(Touch* touch) const {
+    return getRect().contains(convertTouchToNodeSpace(touch));
+}
 
 void WVTiltSprite::onEnter() {
     Sprite::onEnter();

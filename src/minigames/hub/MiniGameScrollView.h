@@ -41,7 +41,9 @@ protected:
     int gridCellCount() override { return dataSource_->numberOfCellInScrollView(this); }
     int gridCellsInRow() override { return dataSource_->numberOfCellInARow(this); }
     engine::Size gridCellSize() override { return dataSource_->sizeOfCellInScrollView(this); }
-    engine::MenuItem* gridCellAt(int index) override { return dataSource_->itemInScrollViewAtIndex(this, index); }
+    engine::MenuItem* gridCellAt(int index) override {
+        return dataSource_->itemInScrollViewAtIndex(this, index);
+    }
     engine::Vec2 gridCellOffset() const override;
 
 private:
