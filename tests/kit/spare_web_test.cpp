@@ -268,10 +268,10 @@ TEST_F(SupportRewardView, NoOfferSaysSoAndCloseStopsTheWait) {
     JQSpread::showRewardDownloadViewWithKeyAndName("k", "n", "1");
     h().step(30);
     const std::size_t layers = scene->getChildrenCount();
-    Node* last = scene->getChildren().back();
+    Ref<Node> last = scene->getChildren().back();  // the box's own layer
     ASSERT_TRUE(h().tapPicture("rew_ui_gbbtn.png"));
     EXPECT_EQ(scene->getChildrenCount(), layers - 1);
-    EXPECT_NE(scene->getChildren().back(), last);
+    EXPECT_EQ(last->getParent(), nullptr);
     EXPECT_EQ(h().javaCalls("cancleRewardRequest").size(), 2u);
     answer(true);
     h().step(10);
