@@ -226,7 +226,9 @@ TEST_F(SpareBoard, TheTemplateSceneHasAPlayButtonAndAPictureToDrag) {
         h().drag(from, {from.x - 60, from.y + 40});
         EXPECT_NEAR(h().centerOf(picture).x, from.x - 60, 1);
         EXPECT_EQ(h().javaCalls("showAD").back(), "false");
-        h().tapPicture("MiniGames/UICommon/pt_play4.png");  // the hub, when there is one
+        const std::size_t depth = Director::get()->sceneStackDepth();
+        ASSERT_TRUE(h().tapPicture("MiniGames/UICommon/pt_play4.png"));
+        EXPECT_EQ(Director::get()->sceneStackDepth(), depth + 1);  // the hub, over this scene
         h().step();
     }
 }
