@@ -20,17 +20,22 @@ namespace {
 class Listener : public KXDownloadManagerDelegate {
 public:
     explicit Listener(std::string name) : name_(std::move(name)) {}
+    // The event goes last: once it is told, the test may let the listener go.
     void downloadDidFinish(const std::string& url, const std::string& path, int tag) override {
-        std::lock_guard<std::mutex> hold(m);
-        lastPath = path;
-        lastTag = tag;
-        lastUrl = url;
+        {
+            std::lock_guard<std::mutex> hold(m);
+            lastPath = path;
+            lastTag = tag;
+            lastUrl = url;
+        }
         events.add("finish");
     }
     void downloadDidFail(const std::string& url, int tag) override {
-        std::lock_guard<std::mutex> hold(m);
-        lastTag = tag;
-        lastUrl = url;
+        {
+            std::lock_guard<std::mutex> hold(m);
+            lastTag = tag;
+            lastUrl = url;
+        }
         events.add("fail");
     }
     std::mutex m;
