@@ -8,8 +8,8 @@ using namespace engine;
 namespace ZembraDraw {
 namespace {
 
-void dress(ControlButton* b, const char* normal, const char* second, ControlState secondState, const char* icon,
-           float x, float y) {
+void dress(ControlButton* b, const char* normal, const char* second, ControlState secondState,
+           const char* icon, float x, float y) {
     Scale9Sprite* n = frameBackground(normal);
     Scale9Sprite* s = frameBackground(second);
     addIcon(n, icon, 0.8f);
@@ -38,7 +38,8 @@ bool DrawBgTypeSegmentedControl::init() {
     addChild(pureColor_);
 
     image_ = QMPlusControlButton::create();
-    dress(image_, "draw_ui2zj.png", "draw_ui2zjd.png", ControlState::Disabled, "draw_xzic2.png", dp(89, 178), y);
+    dress(image_, "draw_ui2zj.png", "draw_ui2zjd.png", ControlState::Disabled, "draw_xzic2.png", dp(89, 178),
+          y);
     image_->addTargetWithActionForControlEvents(this, press, ControlEvent::TouchDown);
     addChild(image_);
 

@@ -41,7 +41,8 @@ void DrawCellGrid::setLayout(const std::vector<int>& counts) {
     std::size_t k = 0;
     for (int r = 0; r < rows; ++r) {
         const std::size_t first = k;
-        while (counts[std::size_t(r)] > 0 && k < buttons_.size() && k < first + std::size_t(counts[std::size_t(r)])) {
+        while (counts[std::size_t(r)] > 0 && k < buttons_.size() &&
+               k < first + std::size_t(counts[std::size_t(r)])) {
             buttons_[k]->setPosition(float(cw * (double(k - first) + 0.5)), float(ch * (rows - r - 0.5)));
             ++k;
         }
@@ -65,7 +66,8 @@ QMPlusControlButton* DrawCellGrid::makeCell(Scale9Sprite* normal, Scale9Sprite* 
     cell->setZoomOnTouchDown(false);
     cell->setTag(kListButtonTagBase + index);
     cell->addTargetWithActionForControlEvents(
-        this, [this](Object* sender, ControlEvent) { penCellSelectedCallback(sender); }, ControlEvent::TouchDown);
+        this, [this](Object* sender, ControlEvent) { penCellSelectedCallback(sender); },
+        ControlEvent::TouchDown);
     return cell;
 }
 

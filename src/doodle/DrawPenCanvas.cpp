@@ -57,8 +57,8 @@ void DrawPenCanvas::setBrush(Brush* brush) {
     const float s = brush->getScale();
     switch (brush->getBrushType()) {
         case BrushTypeNormalPen:
-            setBrushSprite1(
-                brushSprite("DrawResources/brush/pen_brush_1.png", static_cast<NormalPen*>(brush)->getColor(), s));
+            setBrushSprite1(brushSprite("DrawResources/brush/pen_brush_1.png",
+                                        static_cast<NormalPen*>(brush)->getColor(), s));
             break;
         case BrushTypeLightPen: {
             auto* pen = static_cast<LightPen*>(brush);
@@ -71,13 +71,14 @@ void DrawPenCanvas::setBrush(Brush* brush) {
         }
         case BrushTypeDoubleColorPen: {
             auto* pen = static_cast<DoubleColorPen*>(brush);
-            setBrushSprite1(brushSprite("DrawResources/brush/pen_brush_1.png", pen->getOutsideColor(), 2 * s));
+            setBrushSprite1(
+                brushSprite("DrawResources/brush/pen_brush_1.png", pen->getOutsideColor(), 2 * s));
             setBrushSprite2(brushSprite("DrawResources/brush/pen_brush_1.png", pen->getInsideColor(), s));
             break;
         }
         case BrushTypeChalkPen:
-            setBrushSprite1(
-                brushSprite("DrawResources/brush/pen_brush_2.png", static_cast<ChalkPen*>(brush)->getColor(), s));
+            setBrushSprite1(brushSprite("DrawResources/brush/pen_brush_2.png",
+                                        static_cast<ChalkPen*>(brush)->getColor(), s));
             break;
         case BrushTypeRandomColorPen:
             setBrushSprite1(brushSprite("DrawResources/brush/pen_brush_1.png", colors::White, s));

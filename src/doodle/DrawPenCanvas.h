@@ -18,7 +18,9 @@ public:
     // every copy of a doodle lands on whole pixels.
     static constexpr float kDensity = 2;
 
-    static DrawPenCanvas* create(int width, int height) { return engine::create<DrawPenCanvas>(width, height); }
+    static DrawPenCanvas* create(int width, int height) {
+        return engine::create<DrawPenCanvas>(width, height);
+    }
     using engine::Sprite::init;
     virtual bool init(int width, int height);
 

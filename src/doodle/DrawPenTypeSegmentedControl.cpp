@@ -18,7 +18,7 @@ struct Segment {
 };
 
 constexpr Segment kSegments[] = {
-    {27, 54, "draw_uiz.png", "draw_uizd.png"},    {80, 160, "draw_uizj.png", "draw_uizjd.png"},
+    {27, 54, "draw_uiz.png", "draw_uizd.png"},     {80, 160, "draw_uizj.png", "draw_uizjd.png"},
     {132, 264, "draw_uizj.png", "draw_uizjd.png"}, {184, 368, "draw_uizj.png", "draw_uizjd.png"},
     {237, 474, "draw_uiy.png", "draw_uiyd.png"},
 };
@@ -49,7 +49,8 @@ bool DrawPenTypeSegmentedControl::init() {
         b->setZoomOnTouchDown(false);
         b->setPosition(dp(seg.x, seg.xLarge), dp(27, 54));
         b->addTargetWithActionForControlEvents(
-            this, [this](Object* sender, ControlEvent) { segButtonPressedCallback(sender); }, ControlEvent::TouchDown);
+            this, [this](Object* sender, ControlEvent) { segButtonPressedCallback(sender); },
+            ControlEvent::TouchDown);
         addChild(b);
         buttons_[type] = b;
     }

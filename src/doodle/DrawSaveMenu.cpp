@@ -17,7 +17,8 @@ bool DrawSaveMenu::init() {
     if (!Layer::init()) return false;
     setKeypadEnabled(true);
     const float gap = dp(20, 40);
-    MenuPanel panel = buildMenuPanel(this, kPanel, "Save and share", [this] { closeButtonPressedCallback(this); });
+    MenuPanel panel =
+        buildMenuPanel(this, kPanel, "Save and share", [this] { closeButtonPressedCallback(this); });
     if (!panel.background) return false;
     const Size win = getContentSize();
     const Vec2 centre{win.width / 2, win.height / 2 - dp(50, 100)};
@@ -47,7 +48,8 @@ bool DrawSaveMenu::init() {
         b->addChild(label);
         auto press = s.press;
         b->addTargetWithActionForControlEvents(
-            this, [this, press](Object*, ControlEvent) { (this->*press)(this); }, ControlEvent::TouchUpInside);
+            this, [this, press](Object*, ControlEvent) { (this->*press)(this); },
+            ControlEvent::TouchUpInside);
         addChild(b);
     }
     return true;

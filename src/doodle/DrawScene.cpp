@@ -30,12 +30,15 @@ constexpr const char* kSheets[] = {"DrawResources/ui/common.plist", "DrawResourc
 // Forgets the frames that a sheet named.
 void unloadSheet(const char* plist) {
     std::string path = FileUtils::get()->fullPathForFilename(plist);
-    std::vector<unsigned char> bytes = path.empty() ? std::vector<unsigned char>{} : FileUtils::get()->getDataFromFile(path);
+    std::vector<unsigned char> bytes =
+        path.empty() ? std::vector<unsigned char>{} : FileUtils::get()->getDataFromFile(path);
     pugi::xml_document doc;
     if (bytes.empty() || !doc.load_buffer(bytes.data(), bytes.size())) return;
-    for (pugi::xml_node key = doc.child("plist").child("dict").child("key"); key; key = key.next_sibling("key")) {
+    for (pugi::xml_node key = doc.child("plist").child("dict").child("key"); key;
+         key = key.next_sibling("key")) {
         if (std::string_view(key.text().get()) != "frames") continue;
-        for (pugi::xml_node frame = key.next_sibling("dict").child("key"); frame; frame = frame.next_sibling("key"))
+        for (pugi::xml_node frame = key.next_sibling("dict").child("key"); frame;
+             frame = frame.next_sibling("key"))
             SpriteFrameCache::get()->removeSpriteFrameByName(frame.text().get());
     }
 }
@@ -116,10 +119,12 @@ bool DrawScene::init() {
     loadTopbarStampButton();
     if (ControlButton* back = bar->getBackButton())
         back->addTargetWithActionForControlEvents(
-            this, [this](Object* b, ControlEvent) { backButtonPressedCallback(b); }, ControlEvent::TouchUpInside);
+            this, [this](Object* b, ControlEvent) { backButtonPressedCallback(b); },
+            ControlEvent::TouchUpInside);
     if (ControlButton* eraser = bar->getEraserButton())
         eraser->addTargetWithActionForControlEvents(
-            this, [this](Object* b, ControlEvent) { eraserButtonPressedCallback(b); }, ControlEvent::TouchUpInside);
+            this, [this](Object* b, ControlEvent) { eraserButtonPressedCallback(b); },
+            ControlEvent::TouchUpInside);
     addChild(bar, 3);
 
     loadBackground();
@@ -181,8 +186,8 @@ void DrawScene::loadBursh() {
                 case BrushTypeDoubleColorPen: {
                     DoubleColorPen* pen = DoubleColorPen::create();
                     const auto& pairs = r->getDoubleColors();
-                    const auto& pair = pairs[std::min(std::size_t(std::max(doubleColorPenColorIndex, 0)),
-                                                      pairs.size() - 1)];
+                    const auto& pair =
+                        pairs[std::min(std::size_t(std::max(doubleColorPenColorIndex, 0)), pairs.size() - 1)];
                     pen->setInsideColor(pair.insideColor);
                     pen->setOutsideColor(pair.outsideColor);
                     pen->setScale(doubleColorPenScale);
@@ -222,12 +227,14 @@ void DrawScene::loadBursh() {
 void DrawScene::loadTopbarPenButton() {
     topBar_->setSelectedButtonType(selectedButtonType);
     topBar_->setPenTypeSelectedIndex(penType);
-    const int colorIndex[] = {normalPenColorIndex, lightPenColorIndex, doubleColorPenColorIndex, chalkPenColorIndex};
+    const int colorIndex[] = {normalPenColorIndex, lightPenColorIndex, doubleColorPenColorIndex,
+                              chalkPenColorIndex};
     if (penType >= 0 && penType < 4) topBar_->setPenColorSelectedIndex(colorIndex[penType]);
     topBar_->reloadPenButton();
     if (ControlButton* pen = topBar_->getPenButton())
         pen->addTargetWithActionForControlEvents(
-            this, [this](Object* b, ControlEvent) { penButtonPressedCallback(b); }, ControlEvent::TouchUpInside);
+            this, [this](Object* b, ControlEvent) { penButtonPressedCallback(b); },
+            ControlEvent::TouchUpInside);
 }
 
 void DrawScene::loadTopbarStampButton() {
@@ -235,7 +242,8 @@ void DrawScene::loadTopbarStampButton() {
     topBar_->reloadStampButton();
     if (ControlButton* stamp = topBar_->getStampButton())
         stamp->addTargetWithActionForControlEvents(
-            this, [this](Object* b, ControlEvent) { stampButtonPressedCallback(b); }, ControlEvent::TouchUpInside);
+            this, [this](Object* b, ControlEvent) { stampButtonPressedCallback(b); },
+            ControlEvent::TouchUpInside);
 }
 
 void DrawScene::showPopLayer(Layer* menu) {
@@ -259,8 +267,8 @@ void DrawScene::penButtonPressedCallback(Object*) {
     menu->setCloseSelector(selector(&DrawScene::pensMenuClosedCallback));
     menu->setPenStyleChangedSelector(selector(&DrawScene::pensMenuPenStypeChangedCallback));
     menu->setDataControl({penType, normalPenColorIndex, lightPenColorIndex, doubleColorPenColorIndex,
-                          chalkPenColorIndex, normalPenScale, lightPenScale, doubleColorPenScale, chalkPenScale,
-                          randomColorPenScale});
+                          chalkPenColorIndex, normalPenScale, lightPenScale, doubleColorPenScale,
+                          chalkPenScale, randomColorPenScale});
     showPopLayer(menu);
 }
 

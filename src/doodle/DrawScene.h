@@ -81,7 +81,7 @@ private:
     DrawSceneDelegate* delegate_ = nullptr;
     engine::Node* background_ = nullptr;  // child, borrowed from the host
     engine::Ref<engine::Node> doodleCover_;
-    DrawPenCanvas* canvas_ = nullptr;        // child
+    DrawPenCanvas* canvas_ = nullptr;           // child
     engine::LayerColor* adBarLayer_ = nullptr;  // child
     QMDropDownPopLayer* popLayer_ = nullptr;    // child while shown
     bool leaving_ = false;

@@ -88,7 +88,8 @@ void DrawTopBar::reloadBackButton() {
     Scale9Sprite* normal = iconBackground("draw_zfh1.png", "draw_jtz.png", 1.0f);
     ControlButton* b = ControlButton::create(normal);
     if (!b || !normal) return;
-    b->setBackgroundSpriteForState(iconBackground("draw_zfh2.png", "draw_jtz.png", 0.9f), ControlState::Highlighted);
+    b->setBackgroundSpriteForState(iconBackground("draw_zfh2.png", "draw_jtz.png", 0.9f),
+                                   ControlState::Highlighted);
     b->setPreferredSize(normal->getOriginalSize());
     place(b, 4);
     backButton_ = b;
@@ -96,8 +97,9 @@ void DrawTopBar::reloadBackButton() {
 
 void DrawTopBar::reloadPenButton() {
     if (penButton_) penButton_->removeFromParentAndCleanup(true);
-    penButton_ = makeToolButton(penBackground("draw_zjt1.png", penTypeSelectedIndex_, penColorSelectedIndex_, 0.7f),
-                            penBackground("draw_zjtd.png", penTypeSelectedIndex_, penColorSelectedIndex_, 1.0f));
+    penButton_ =
+        makeToolButton(penBackground("draw_zjt1.png", penTypeSelectedIndex_, penColorSelectedIndex_, 0.7f),
+                       penBackground("draw_zjtd.png", penTypeSelectedIndex_, penColorSelectedIndex_, 1.0f));
     if (!penButton_) return;
     place(penButton_, 56);
     if (selectedButtonType_ == SelectedButtonTypePen) penButton_->setSelected(true);
@@ -106,7 +108,7 @@ void DrawTopBar::reloadPenButton() {
 void DrawTopBar::reloadStampButton() {
     if (stampButton_) stampButton_->removeFromParentAndCleanup(true);
     stampButton_ = makeToolButton(stampBackground("draw_zjt1.png", stampSelectedIndex_, 0.5f),
-                              stampBackground("draw_zjtd.png", stampSelectedIndex_, 0.65f));
+                                  stampBackground("draw_zjtd.png", stampSelectedIndex_, 0.65f));
     if (!stampButton_) return;
     place(stampButton_, 108);
     if (selectedButtonType_ == SelectedButtonTypeStamp) stampButton_->setSelected(true);
@@ -115,7 +117,7 @@ void DrawTopBar::reloadStampButton() {
 void DrawTopBar::reloadEraserButton() {
     if (eraserButton_) eraserButton_->removeFromParentAndCleanup(true);
     eraserButton_ = makeToolButton(iconBackground("draw_zjt1.png", "draw_xp.png", 0.7f),
-                               iconBackground("draw_zjtd.png", "draw_xp.png", 1.0f));
+                                   iconBackground("draw_zjtd.png", "draw_xp.png", 1.0f));
     if (!eraserButton_) return;
     place(eraserButton_, 160);
     if (selectedButtonType_ == SelectedButtonTypeEraser) eraserButton_->setSelected(true);

@@ -26,9 +26,12 @@ bool StarsBar::init() {
     return true;
 }
 
-const char* localized(const char* key) { return KXSupports::KXLanguages::curLanguages()->valueForString(key); }
+const char* localized(const char* key) {
+    return KXSupports::KXLanguages::curLanguages()->valueForString(key);
+}
 
-MenuPanel buildMenuPanel(Layer* menu, const PanelLayout& l, const char* titleKey, std::function<void()> onClose) {
+MenuPanel buildMenuPanel(Layer* menu, const PanelLayout& l, const char* titleKey,
+                         std::function<void()> onClose) {
     MenuPanel p;
     Size win = menu->getContentSize();
     p.background = Sprite::create(l.picture);

@@ -11,7 +11,9 @@ const std::vector<IconLayer>& penIcon(int penType) {
     static const std::vector<IconLayer> kIcons[] = {
         {{"draw_qbicd.png", Tint::Color}, {"draw_qbic.png", Tint::None}},
         {{"draw_ygbicd.png", Tint::Color}, {"draw_ygbic.png", Tint::None}, {"draw_ygbicg.png", Tint::Color}},
-        {{"draw_ssicd1.png", Tint::Outside}, {"draw_ssicd2.png", Tint::Inside}, {"draw_ssic.png", Tint::None}},
+        {{"draw_ssicd1.png", Tint::Outside},
+         {"draw_ssicd2.png", Tint::Inside},
+         {"draw_ssic.png", Tint::None}},
         {{"draw_fbicd.png", Tint::Color}, {"draw_fbic.png", Tint::None}},
         {{"draw_sbic.png", Tint::None}},
     };

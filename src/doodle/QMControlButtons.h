@@ -18,7 +18,8 @@ public:
     static QMMenuControlButton* create(engine::Node* label, engine::Scale9Sprite* background) {
         return engine::create<QMMenuControlButton>(label, background);
     }
-    static QMMenuControlButton* create(const std::string& title, const std::string& fontName, float fontSize) {
+    static QMMenuControlButton* create(const std::string& title, const std::string& fontName,
+                                       float fontSize) {
         return engine::create<QMMenuControlButton>(title, fontName, fontSize);
     }
 

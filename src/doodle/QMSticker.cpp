@@ -119,7 +119,8 @@ void QMSticker::reload() {
             t->setVisible(true);
             Size s1 = t->getContentSize();
             const float bw = borderWidth_;
-            border = RenderTexture::create(int(2 * bw + s1.width), int(2 * bw + s1.height), DrawPenCanvas::kDensity);
+            border = RenderTexture::create(int(2 * bw + s1.width), int(2 * bw + s1.height),
+                                           DrawPenCanvas::kDensity);
             if (border) {
                 border->begin();
                 double cx = bw + s1.width * 0.5, cy = bw + s1.height * 0.5;
@@ -144,7 +145,8 @@ void QMSticker::reload() {
     Size size;
     if (shadow_) {
         Size s = shadow_->getContentSize();
-        size = {s.width + std::abs(float(int(shadowOffset_.width))), s.height + std::abs(float(int(shadowOffset_.height)))};
+        size = {s.width + std::abs(float(int(shadowOffset_.width))),
+                s.height + std::abs(float(int(shadowOffset_.height)))};
     } else if (border_) {
         size = border_->getContentSize();
     } else if (sprite_) {

@@ -15,8 +15,8 @@ public:
                              engine::Size shadowOffset, engine::Color4F shadowColor) {
         return engine::create<QMSticker>(sprite, borderWidth, borderColor, shadowOffset, shadowColor);
     }
-    bool init(engine::Sprite* sprite, float borderWidth, engine::Color4F borderColor, engine::Size shadowOffset,
-              engine::Color4F shadowColor) {
+    bool init(engine::Sprite* sprite, float borderWidth, engine::Color4F borderColor,
+              engine::Size shadowOffset, engine::Color4F shadowColor) {
         return initWithSprite(sprite, borderWidth, borderColor, shadowOffset, shadowColor);
     }
     using engine::Sprite::init;

@@ -8,8 +8,8 @@
 // property list beside it.
 #include "Sheet.h"
 
-#include <pugixml.hpp>
 #include <algorithm>
+#include <pugixml.hpp>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -102,7 +102,8 @@ std::vector<Frame> packFrames(pugi::xml_node picture, int width, int height, std
 std::string frameList(const Picture& sheet) {
     std::string texture = sheet.file.substr(sheet.file.find_last_of('/') + 1);
     std::ostringstream out;
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n<key>frames</key>\n<dict>\n";
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
+           "version=\"1.0\">\n<dict>\n<key>frames</key>\n<dict>\n";
     for (const auto& f : sheet.frames) {
         out << "<key>" << f.name << "</key><dict><key>frame</key><string>{{" << f.x << "," << f.y << "},{"
             << f.width << "," << f.height << "}}</string><key>offset</key><string>{0,0}</string>"

@@ -16,7 +16,7 @@ struct Picture {
     std::string file;  // output name, may contain folders ("Yoyex/1.png")
     int width = 0;
     int height = 0;
-    std::string document;  // a complete SVG of width x height
+    std::string document;       // a complete SVG of width x height
     std::vector<Frame> frames;  // a packed sheet's frames, for its frame list
 };
 
