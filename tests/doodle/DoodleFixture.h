@@ -56,6 +56,13 @@ public:
     int finishes = 0;
 };
 
+// The doodle's sprite sheets, for its widgets on their own.
+inline void loadDoodleSheets() {
+    for (const char* sheet :
+         {"DrawResources/ui/common.plist", "DrawResources/ui/draw.plist", "DrawResources/stamp/stamp.plist"})
+        SpriteFrameCache::get()->addSpriteFramesWithFile(sheet);
+}
+
 // RGBA, straight from the pixels.
 struct Rgba {
     int r = 0, g = 0, b = 0, a = 0;

@@ -50,9 +50,7 @@ TEST_F(MendsTest, AChalkOfAnySizeLaysItsLineAndEnds) {
     EXPECT_GT(lit, 20) << "one dab a point at least";
 }
 
-TEST(Grids, AnIndexOutsideTheGridSelectsNothing) {
-    offscreen::Harness harness;
-    ASSERT_TRUE(harness.launch());
+TEST_F(MendsTest, AnIndexOutsideAGridSelectsNothing) {
     DrawPensListLayer* colours = DrawPensListLayer::create(250, 210);
     ASSERT_EQ(colours->getAllButtons().size(), 24u);
     colours->setSelectedIndex(5);

@@ -3,6 +3,7 @@
 #include "DoodleFixture.h"
 #include "doodle/DrawPensMenu.h"
 #include "doodle/DrawStampsMenu.h"
+#include "engine/text/Label.h"
 
 using namespace doodletest;
 using namespace ZembraDraw;
@@ -92,6 +93,18 @@ TEST_F(MenusTest, TheRandomPenHasOneCellThatIsAlreadyChosen) {
     EXPECT_EQ(menu<DrawPensMenu>(), pens) << "a chosen cell cannot be pressed";
     EXPECT_TRUE(shows(bar()->getPenButton(), "draw_sbic.png"));
     EXPECT_FALSE(shows(bar()->getPenButton(), "draw_qbic.png"));
+}
+
+TEST_F(MenusTest, TheTwoColourPenIsTitledByTheKeyOfHowItWasReached) {
+    DrawPensMenu* pens = openPens();
+    auto title = [&] { return dynamic_cast<Label*>(pens->getTitleSticker()->getSprite())->getString(); };
+    EXPECT_EQ(title(), "Pencil");
+    tapNode(pens->getPenTypeSegmentedControl()->button(2));
+    EXPECT_EQ(title(), "Two-color Pen");
+    ASSERT_TRUE(h().tapPicture("draw_gbbtn.png"));
+    settle();
+    pens = openPens();
+    EXPECT_EQ(title(), "Two-color pen");
 }
 
 TEST_F(MenusTest, TheStampMenuPicksAStampAndTheStampButtonShowsIt) {

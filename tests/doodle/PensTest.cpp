@@ -64,6 +64,31 @@ TEST_F(PensTest, ThePencilDrawsASolidLineInItsColour) {
     EXPECT_EQ(px.at({30, 200}).a, 0);  // before the stroke's start
 }
 
+TEST_F(PensTest, StrokesHaveNoDarkFringeOverThePicture) {
+    choosePen(0, 22);  // yellow, where a dark edge shows most
+    auto before = h().pixels();
+    stroke(200);
+    auto after = h().pixels();
+    // Down a column across the line: every pixel lies between the picture and the ink.
+    const Color3B ink{252, 255, 0};
+    const int x = 240, w = 480;
+    int edges = 0;
+    for (int y = 800 - int(215 * 1.5f); y < 800 - int(185 * 1.5f); ++y) {
+        const uint8_t* b = &before[(std::size_t(y) * w + x) * 4];
+        const uint8_t* a = &after[(std::size_t(y) * w + x) * 4];
+        const uint8_t want[] = {ink.r, ink.g, ink.b};
+        bool partly = false;
+        for (int ch = 0; ch < 3; ++ch) {
+            int lo = std::min<int>(b[ch], want[ch]) - 4, hi = std::max<int>(b[ch], want[ch]) + 4;
+            EXPECT_GE(a[ch], lo) << "row " << y << " channel " << ch;
+            EXPECT_LE(a[ch], hi) << "row " << y << " channel " << ch;
+            partly |= a[ch] != b[ch] && std::abs(a[ch] - want[ch]) > 4;
+        }
+        edges += partly;
+    }
+    EXPECT_GT(edges, 0) << "the column crossed the line's soft edges";
+}
+
 TEST_F(PensTest, TheHighlighterGlowsAroundAWhiteCoreThatLandsWhenTheFingerLifts) {
     choosePen(1);
     EXPECT_EQ(canvas()->getBrush()->getBrushType(), BrushTypeLightPen);
