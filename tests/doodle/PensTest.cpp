@@ -5,6 +5,7 @@
 #include "DoodleFixture.h"
 #include "doodle/DrawPensMenu.h"
 #include "doodle/DrawStampsMenu.h"
+#include "engine/render/Renderer.h"
 
 using namespace doodletest;
 using namespace ZembraDraw;
@@ -62,6 +63,20 @@ TEST_F(PensTest, ThePencilDrawsASolidLineInItsColour) {
     EXPECT_EQ(mid.a, 255);
     EXPECT_EQ(px.at({160, 215}).a, 0);
     EXPECT_EQ(px.at({30, 200}).a, 0);  // before the stroke's start
+}
+
+TEST_F(PensTest, AMoveEventGoesOutInOneDrawCallPerDabSprite) {
+    struct Case {
+        int penType;
+        unsigned calls;
+    } cases[] = {{0, 1}, {1, 3}, {2, 2}, {3, 1}, {4, 1}};
+    for (const Case& c : cases) {
+        doodle()->penType = c.penType;
+        doodle()->loadBursh();
+        unsigned before = Renderer::active()->drawCalls();
+        canvas()->touchMovedAtPoint({10, 100}, {310, 140});
+        EXPECT_EQ(Renderer::active()->drawCalls() - before, c.calls) << "pen kind " << c.penType;
+    }
 }
 
 TEST_F(PensTest, StrokesHaveNoDarkFringeOverThePicture) {
