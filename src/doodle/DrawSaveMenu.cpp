@@ -44,6 +44,7 @@ bool DrawSaveMenu::init() {
         b->setAnchorPoint({0.5f, 0.5f});
         b->setPosition(centre.x + s.sx * (gap + size.width / 2), centre.y + s.sy * (gap + size.height / 2));
         Label* label = Label::create(localized(s.key), "ArialMT", dp(14, 28));
+        label->setColor({122, 74, 58});  // the panel is light; its words are in the outline's brown
         label->setPosition(size.width / 2, -dp(12, 24));
         b->addChild(label);
         auto press = s.press;

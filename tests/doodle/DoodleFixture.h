@@ -63,6 +63,26 @@ inline void loadDoodleSheets() {
         SpriteFrameCache::get()->addSpriteFramesWithFile(sheet);
 }
 
+// A fixture for the widgets on their own: a plain stage with the sheets loaded.
+// The frames go before the GL context does, so that no texture of it outlives it.
+class StageTest : public offscreen::GameTest {
+protected:
+    void SetUp() override {
+        start({});
+        loadDoodleSheets();
+        stage = Layer::create();
+        Scene* s = Scene::create();
+        s->addChild(stage);
+        Director::get()->replaceScene(s);
+        h().step(1);
+    }
+    void TearDown() override {
+        SpriteFrameCache::get()->removeAll();
+        offscreen::GameTest::TearDown();
+    }
+    Layer* stage = nullptr;
+};
+
 // RGBA, straight from the pixels.
 struct Rgba {
     int r = 0, g = 0, b = 0, a = 0;

@@ -20,18 +20,8 @@ struct Listener : Object {
     void sysAlbum(Object*) { calls.push_back("sysAlbum"); }
 };
 
-class SaveMenuTest : public offscreen::GameTest {
+class SaveMenuTest : public StageTest {
 protected:
-    void SetUp() override {
-        start({});
-        loadDoodleSheets();
-        stage = Layer::create();
-        Scene* s = Scene::create();
-        s->addChild(stage);
-        Director::get()->replaceScene(s);
-        h().step(1);
-    }
-    Layer* stage = nullptr;
     Listener listener;
 };
 

@@ -15,19 +15,7 @@ using namespace ZembraDraw;
 
 namespace {
 
-class WidgetsTest : public offscreen::GameTest {
-protected:
-    void SetUp() override {
-        start({});
-        stage = Layer::create();
-        Scene* s = Scene::create();
-        s->addChild(stage);
-        Director::get()->replaceScene(s);
-        h().step(1);
-        loadDoodleSheets();
-    }
-    Layer* stage = nullptr;
-};
+using WidgetsTest = StageTest;
 
 // Records which of its members a widget called.
 struct Listener : Object {
