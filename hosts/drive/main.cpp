@@ -28,7 +28,8 @@ json nodeJson(engine::Node* n) {
     j["tag"] = n->getTag();
     j["z"] = n->getZOrder();
     j["visible"] = n->isVisibleOnStage();
-    engine::Vec2 at = n->getParent() ? n->getParent()->convertToWorldSpace(n->getPosition()) : n->getPosition();
+    engine::Vec2 at =
+        n->getParent() ? n->getParent()->convertToWorldSpace(n->getPosition()) : n->getPosition();
     j["at"] = {at.x, at.y};
     engine::Rect box = Harness::boxOf(n);
     j["box"] = {box.origin.x, box.origin.y, box.size.width, box.size.height};
@@ -47,11 +48,16 @@ json nodeJson(engine::Node* n) {
 
 json eventJson(const Event& e) {
     switch (e.kind) {
-        case Event::Kind::Java: return {{"java", e.name}, {"args", e.args}};
-        case Event::Kind::Effect: return {{"effect", e.name}};
-        case Event::Kind::Music: return e.stopped ? json{{"music", nullptr}} : json{{"music", e.name}};
-        case Event::Kind::Missing: return {{"missing", e.name}};
-        case Event::Kind::Log: return {{"log", e.name}};
+        case Event::Kind::Java:
+            return {{"java", e.name}, {"args", e.args}};
+        case Event::Kind::Effect:
+            return {{"effect", e.name}};
+        case Event::Kind::Music:
+            return e.stopped ? json{{"music", nullptr}} : json{{"music", e.name}};
+        case Event::Kind::Missing:
+            return {{"missing", e.name}};
+        case Event::Kind::Log:
+            return {{"log", e.name}};
     }
     return {};
 }
@@ -188,8 +194,6 @@ int main(int argc, char** argv) {
         h.step(1);
     }
     std::string line;
-    while (std::getline(std::cin, line)) {
-        std::cout << run(h, line).dump() << std::endl;
-    }
+    while (std::getline(std::cin, line)) { std::cout << run(h, line).dump() << std::endl; }
     return 0;
 }

@@ -23,10 +23,9 @@ bool hasExtension(const char* list, const char* name) {
 
 }  // namespace
 
-GLContext::~GLContext() {
-    destroy();
-    if (display_ != EGL_NO_DISPLAY) eglTerminate(display_);
-}
+// The display stays open for the life of the process: terminating it unloads
+// the driver, whose own allocations then look leaked to the sanitizers.
+GLContext::~GLContext() { destroy(); }
 
 bool GLContext::openDisplay() {
     if (display_ != EGL_NO_DISPLAY) return true;

@@ -13,8 +13,8 @@
 #include "app/NativeEntries.h"
 #include "engine/app/Director.h"
 #include "engine/input/Touch.h"
-#include "engine/node/Node.h"
 #include "engine/node/Layer.h"
+#include "engine/node/Node.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
@@ -26,7 +26,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 
-
 namespace fs = std::filesystem;
 using namespace engine;
 
@@ -36,9 +35,12 @@ std::string javaText(const JavaValue& v) {
     return std::visit(
         [](auto&& x) -> std::string {
             using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_same_v<T, bool>) return x ? "true" : "false";
-            else if constexpr (std::is_same_v<T, std::string>) return x;
-            else return std::to_string(x);
+            if constexpr (std::is_same_v<T, bool>)
+                return x ? "true" : "false";
+            else if constexpr (std::is_same_v<T, std::string>)
+                return x;
+            else
+                return std::to_string(x);
         },
         v);
 }
@@ -117,9 +119,15 @@ bool Harness::launch() {
     logSink_ = addLogSink([this](const std::string& line) { record({Event::Kind::Log, line, {}}); });
     Audio::get()->setListener([this](const AudioEvent& a) {
         switch (a.kind) {
-            case AudioEvent::Kind::Effect: record({Event::Kind::Effect, a.file, {}}); break;
-            case AudioEvent::Kind::Music: record({Event::Kind::Music, a.file, {}}); break;
-            case AudioEvent::Kind::MusicStopped: record({Event::Kind::Music, "", {}, true}); break;
+            case AudioEvent::Kind::Effect:
+                record({Event::Kind::Effect, a.file, {}});
+                break;
+            case AudioEvent::Kind::Music:
+                record({Event::Kind::Music, a.file, {}});
+                break;
+            case AudioEvent::Kind::MusicStopped:
+                record({Event::Kind::Music, "", {}, true});
+                break;
         }
     });
 

@@ -32,6 +32,14 @@ struct Options {
     bool gl = true;  // draw with a real GL context
 };
 
+// Default options at another surface size.
+inline Options sized(int width, int height) {
+    Options o;
+    o.width = width;
+    o.height = height;
+    return o;
+}
+
 // One thing a player or the platform would notice.
 struct Event {
     enum class Kind { Java, Effect, Music, Missing, Log } kind;

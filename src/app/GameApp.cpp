@@ -7,8 +7,8 @@
 #include "engine/platform/Notifications.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Store.h"
-#include "kit/Utilities.h"
 #include "kit/Screens.h"
+#include "kit/Utilities.h"
 #include "shell/DesignGlobals.h"
 #include "shell/JQAD.h"
 #include "shell/JQSpread.h"
@@ -32,11 +32,13 @@ struct DeviceClass {
 // The design size, art scale and resource folder of each device class.
 DeviceClass deviceClassFor(TargetPlatform platform, Size window) {
     switch (platform) {
-        case TargetPlatform::IPad: return {{768, 1024}, 1.0f, "ipad"};
+        case TargetPlatform::IPad:
+            return {{768, 1024}, 1.0f, "ipad"};
         case TargetPlatform::IPhone:
             if (window.width > 320) return {{640, 960}, 1.0f, "ipad"};
             return {{320, 480}, 0.5f, "iphone"};
-        default: return {{320, 480}, 0.5f, nullptr};
+        default:
+            return {{320, 480}, 0.5f, nullptr};
     }
 }
 

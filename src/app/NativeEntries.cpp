@@ -5,8 +5,8 @@
 #include "app/GameApp.h"
 #include "engine/app/Director.h"
 #include "engine/input/Touch.h"
-#include "engine/render/Renderer.h"
 #include "engine/platform/Notifications.h"
+#include "engine/render/Renderer.h"
 #include "shell/StoredKeys.h"
 
 using namespace engine;
@@ -29,7 +29,8 @@ std::vector<Touch*> track(const int* ids, const float* xs, const float* ys, int 
     std::vector<Touch*> v;
     for (int i = 0; i < n; ++i) {
         Vec2 p{xs[i], ys[i]};
-        Touch* t = ending ? td->endTouch(ids[i], p, d->convertToGL(p)) : td->moveTouch(ids[i], p, d->convertToGL(p));
+        Touch* t =
+            ending ? td->endTouch(ids[i], p, d->convertToGL(p)) : td->moveTouch(ids[i], p, d->convertToGL(p));
         if (t) v.push_back(t);
     }
     return v;
@@ -42,7 +43,7 @@ void surfaceCreated(int width, int height) {
     if (!d->hasView()) {
         d->setFrameSize(float(width), float(height));
         d->getRenderer()->initGL();
-        gApp = new GameApp();
+        if (!gApp) gApp = new GameApp();  // one for the life of the process
         Application::shared()->run();
         return;
     }

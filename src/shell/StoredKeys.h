@@ -16,9 +16,13 @@ inline constexpr const char* kMyLevel = "My_Level";
 inline constexpr const char* kWinCoins = "KEY_WIN_COINS";
 inline constexpr const char* kLevelIndexCarIn = "LevelIndexCarIn";
 // "LEVEL_2_UNLOCKED" ... "LEVEL_6_UNLOCKED"; index 0 and 1 unused.
-inline constexpr const char* kLevelUnlocked[7] = {
-    nullptr, nullptr, "LEVEL_2_UNLOCKED", "LEVEL_3_UNLOCKED", "LEVEL_4_UNLOCKED", "LEVEL_5_UNLOCKED",
-    "LEVEL_6_UNLOCKED"};
+inline constexpr const char* kLevelUnlocked[7] = {nullptr,
+                                                  nullptr,
+                                                  "LEVEL_2_UNLOCKED",
+                                                  "LEVEL_3_UNLOCKED",
+                                                  "LEVEL_4_UNLOCKED",
+                                                  "LEVEL_5_UNLOCKED",
+                                                  "LEVEL_6_UNLOCKED"};
 // "LEVEL_1_PASSED" ... "LEVEL_6_PASSED"; index 0 unused.
 inline constexpr const char* kLevelPassed[7] = {nullptr,          "LEVEL_1_PASSED", "LEVEL_2_PASSED",
                                                 "LEVEL_3_PASSED", "LEVEL_4_PASSED", "LEVEL_5_PASSED",

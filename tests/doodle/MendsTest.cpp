@@ -66,7 +66,10 @@ TEST_F(MendsTest, AnIndexOutsideAGridSelectsNothing) {
 
 TEST(FailedSetUp, HidesTheLoadingIndicatorAgain) {
     // A window too flat to hold a canvas under the top bar.
-    offscreen::Harness harness({.width = 960, .height = 90});
+    offscreen::Options flat;
+    flat.width = 960;
+    flat.height = 90;
+    offscreen::Harness harness(flat);
     ASSERT_TRUE(harness.launch());
     EXPECT_EQ(DrawScene::create(nullptr), nullptr);
     EXPECT_EQ(harness.javaCalls("showLoadingIndicator").size(), 1u);

@@ -60,7 +60,8 @@ TEST_F(CoreTest, ChildrenDrawAndEnterByZThenArrival) {
     s->addChild(parent);
     d->runWithScene(s);
     frames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"enter parent", "enter neg", "enter zero", "enter b", "enter a"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"enter parent", "enter neg", "enter zero", "enter b", "enter a"}));
 }
 
 TEST_F(CoreTest, TransformsRoundTripThroughScaledRotatedParents) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Missing.h"
 
 namespace fs = std::filesystem;
@@ -57,7 +58,9 @@ TEST_F(FilesTest, NamesResolveInsideTheAssetFolderOnly) {
         {"../secret.txt", ""},
         {"sound/../../secret.txt", ""},
         {"..", ""},
-        {base_ + "/nothing.txt", ""},
+        {root_ + "../secret.txt", ""},
+        {base_ + "/./secret.txt", ""},
+        {base_ + "/none.txt", ""},
         {"", ""},
         {"nothing.png", ""},
         {"sound", ""},
@@ -70,16 +73,22 @@ TEST_F(FilesTest, NamesResolveInsideTheAssetFolderOnly) {
             EXPECT_EQ(files_->getStringFromFile(c.name), c.content) << c.name;
     }
     EXPECT_FALSE(files_->isFileExist("../secret.txt"));
-    // An absolute path is read as it stands, for the files the game writes itself.
+    // A plain absolute path is taken as it stands, for the files the game writes itself.
     EXPECT_EQ(files_->fullPathForFilename(base_ + "/secret.txt"), base_ + "/secret.txt");
     EXPECT_EQ(files_->getStringFromFile(base_ + "/secret.txt"), "outside");
 }
 
-TEST_F(FilesTest, MissingAssetIsReportedOncePerName) {
+TEST_F(FilesTest, MissingAssetIsReportedEachTimeAndLoggedOnce) {
+    std::vector<std::string> lines;
+    int sink = engine::addLogSink([&](const std::string& line) { lines.push_back(line); });
+    files_->setPopupNotify(false);
     EXPECT_TRUE(files_->getDataFromFile("gone.png").empty());
     EXPECT_TRUE(files_->getDataFromFile("gone.png").empty());
     EXPECT_TRUE(files_->getDataFromFile("../secret.txt").empty());
-    EXPECT_EQ(missing_, (std::vector<std::string>{"gone.png", "../secret.txt"}));
+    files_->setPopupNotify(true);
+    engine::removeLogSink(sink);
+    EXPECT_EQ(missing_, (std::vector<std::string>{"gone.png", "gone.png", "../secret.txt"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"missing asset: gone.png", "missing asset: ../secret.txt"}));
 }
 
 TEST_F(FilesTest, ManifestGivesDensityAndListedFiles) {

@@ -1,5 +1,5 @@
-// A GL surface of 80x60 pixels showing 40x30 points, a renderer on it, and
-// helpers to make pictures and read pixels.
+// A GL surface of 80x60 pixels showing 40x30 points, a renderer on it, an asset
+// folder of the test's own, and helpers to make pictures and read pixels.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +12,8 @@
 #include "engine/base/Object.h"
 #include "engine/node/Layer.h"
 #include "engine/node/Sprite.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Missing.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
@@ -61,12 +63,20 @@ protected:
         dir = std::filesystem::path(::testing::TempDir()) /
               ("render_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(dir);
+        savedRoot = FileUtils::get()->assetRoot();
+        FileUtils::get()->setAssetRoot(dir.string());
+        savedPopup = FileUtils::get()->isPopupNotify();
+        FileUtils::get()->setPopupNotify(false);
+        logSink = addLogSink([this](const std::string& line) { logLines.push_back(line); });
     }
     void TearDown() override {
         AutoreleasePool::drain();
         SpriteFrameCache::get()->removeAll();
         TextureCache::get()->removeAllTextures();
         setMissingAssetHook(nullptr);
+        removeLogSink(logSink);
+        FileUtils::get()->setPopupNotify(savedPopup);
+        FileUtils::get()->setAssetRoot(savedRoot);
         std::filesystem::remove_all(dir);
         if (!expectMissing) { EXPECT_TRUE(missing.empty()) << "missing asset " << missing.front(); }
     }
@@ -84,6 +94,7 @@ protected:
         const uint8_t* p = &screen[(std::size_t(py) * kPixelsW + px) * 4];
         return {p[0], p[1], p[2], p[3]};
     }
+    // The full path of a file in the asset folder.
     std::string file(const std::string& name) const { return (dir / name).string(); }
     void writePicture(const std::string& name, const std::vector<std::vector<Color4B>>& rows) {
         Image image;
@@ -96,7 +107,11 @@ protected:
     std::vector<uint8_t> screen;
     std::vector<std::string> missing;
     bool expectMissing = false;
+    std::vector<std::string> logLines;
     std::filesystem::path dir;
+    std::string savedRoot;
+    bool savedPopup = true;
+    int logSink = 0;
 };
 
 }  // namespace rendertest

@@ -18,7 +18,6 @@ const std::vector<std::vector<Color4B>> kSheet = {
 };
 
 const char* kFramesList = R"(<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
 <plist version="1.0">
 <dict>
     <key>frames</key>
@@ -83,10 +82,10 @@ protected:
         writePicture("old.png", kSheet);
         std::ofstream(file("frames.plist")) << kFramesList;
         std::ofstream(file("old.plist")) << kOldList;
-        ASSERT_TRUE(SpriteFrameCache::get()->addSpriteFramesWithFile(file("frames.plist")));
-        ASSERT_TRUE(SpriteFrameCache::get()->addSpriteFramesWithFile(file("old.plist")));
+        ASSERT_TRUE(SpriteFrameCache::get()->addSpriteFramesWithFile("frames.plist"));
+        ASSERT_TRUE(SpriteFrameCache::get()->addSpriteFramesWithFile("old.plist"));
         for (const char* name : {"sheet.png", "old.png"})
-            TextureCache::get()->textureForKey(file(name))->setAntiAlias(false);
+            TextureCache::get()->textureForKey(name)->setAntiAlias(false);
     }
     Sprite* frameSprite(const char* name, float x) {
         Sprite* s = Sprite::createWithSpriteFrameName(name);
@@ -152,15 +151,14 @@ TEST_F(SheetTest, TrimmedFrameSitsInItsUntrimmedBoxByItsOffset) {
 
 TEST_F(SheetTest, MissingSheetOrFrameIsReported) {
     expectMissing = true;
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(SpriteFrameCache::get()->addSpriteFramesWithFile(file("absent.plist")));
+    EXPECT_FALSE(SpriteFrameCache::get()->addSpriteFramesWithFile("absent.plist"));
     EXPECT_EQ(Sprite::createWithSpriteFrameName("absent.png"), nullptr);
     // A list whose picture is not there.
     std::ofstream(file("orphan.plist"))
         << std::string(kFramesList).replace(std::string(kFramesList).find("sheet.png"), 9, "gone.png");
-    EXPECT_FALSE(SpriteFrameCache::get()->addSpriteFramesWithFile(file("orphan.plist")));
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(missing, (std::vector<std::string>{file("absent.plist"), "absent.png", file("gone.png")}));
+    EXPECT_FALSE(SpriteFrameCache::get()->addSpriteFramesWithFile("orphan.plist"));
+    EXPECT_EQ(missing, (std::vector<std::string>{"absent.plist", "absent.png", "gone.png"}));
+    EXPECT_EQ(logLines.size(), 3u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Sprites and colour layers on real pixels: placement, orientation, flips,
 // premultiplied blending, batching, culling, clipping and density.
 #include <cstdio>
+#include <fstream>
 
 #include "render_Fixture.h"
 
@@ -51,17 +52,20 @@ TEST_F(RenderTest, TextureRectShowsPartOfThePictureAndRepeatWrapTilesIt) {
     drawFrame(part);
     EXPECT_TRUE(near(at(2, 2), kGreen));
 
-    // Four pictures wide along x, clamped on y.
-    t->setRepeat(true, false);
-    Sprite* strip = Sprite::createWithTexture(t, {0, 0, 8, 2});
+    // Three copies of a picture whose width is no power of two, along x only.
+    Ref<Texture2D> odd = texture({{kRed, kGreen, kBlue}, {kWhite, kWhite, kWhite}});
+    odd->setRepeat(true, false);
+    Sprite* strip = Sprite::createWithTexture(odd, {0, 0, 9, 2});
     strip->setAnchorPoint({0, 0});
     strip->setScale(2);
     drawFrame(strip);
-    for (float x : {1.0f, 5.0f, 9.0f, 13.0f}) {
+    for (float x : {1.0f, 7.0f, 13.0f}) {
         EXPECT_TRUE(near(at(x, 3), kRed)) << x;
         EXPECT_TRUE(near(at(x + 2, 3), kGreen)) << x;
+        EXPECT_TRUE(near(at(x + 4, 3), kBlue)) << x;
         EXPECT_TRUE(near(at(x + 2, 1), kWhite)) << x;
     }
+    EXPECT_TRUE(near(at(19, 1), kClear));
 }
 
 TEST_F(RenderTest, OpacityAndColourBlendPremultipliedOverALayer) {
@@ -76,7 +80,7 @@ TEST_F(RenderTest, OpacityAndColourBlendPremultipliedOverALayer) {
 
     // A picture file with straight alpha: half-transparent red.
     writePicture("half.png", {{{255, 0, 0, 128}}});
-    Sprite* fromFile = Sprite::create(file("half.png"));
+    Sprite* fromFile = Sprite::create("half.png");
     ASSERT_NE(fromFile, nullptr);
     fromFile->setScale(10);
     fromFile->setPosition(30, 15);
@@ -139,6 +143,14 @@ TEST_F(RenderTest, ScissorsClipAndNestByIntersection) {
 }
 
 TEST_F(RenderTest, PictureSizeInPointsFollowsDensity) {
+    // The asset folder says how many pixels a point its pictures have.
+    std::ofstream(file("assets.json")) << R"({"density": 2})";
+    writePicture("wide.png", {{kRed, kRed, kRed, kRed}, {kRed, kRed, kRed, kRed}});
+    Sprite* fromFolder = Sprite::create("wide.png");
+    ASSERT_NE(fromFolder, nullptr);
+    EXPECT_EQ(fromFolder->getContentSize(), (Size{2, 1}));
+    EXPECT_EQ(fromFolder->getTexture()->pixelsWide(), 4);
+
     Ref<Texture2D> t = texture({{kRed, kRed, kRed, kRed}, {kRed, kRed, kRed, kRed}}, 2);
     EXPECT_EQ(t->contentSize(), (Size{2, 1}));
     Sprite* s = Sprite::createWithTexture(t);
@@ -153,14 +165,12 @@ TEST_F(RenderTest, PictureSizeInPointsFollowsDensity) {
 
 TEST_F(RenderTest, MissingPictureGivesNoSpriteAndOneLogLine) {
     expectMissing = true;
-    std::string name = file("nowhere.png");
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(Sprite::create(name), nullptr);
-    EXPECT_EQ(Sprite::create(name), nullptr);
-    std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
-    EXPECT_NE(log.find(name), std::string::npos) << log;
-    EXPECT_EQ(missing, (std::vector<std::string>{name, name}));
+    EXPECT_EQ(Sprite::create("nowhere.png"), nullptr);
+    EXPECT_EQ(Sprite::create("nowhere.png"), nullptr);
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("nowhere.png"), std::string::npos) << logLines[0];
+    // Logged once, but every ask is reported to the hook.
+    EXPECT_EQ(missing, (std::vector<std::string>{"nowhere.png", "nowhere.png"}));
 
     Sprite* empty = Sprite::create();
     ASSERT_NE(empty, nullptr);

@@ -112,7 +112,7 @@ TEST_F(RenderTest, RenderTexturesNestAndBatchInside) {
 
 TEST_F(RenderTest, EveryTextureComesBackWhenTheSurfaceIsMadeAnew) {
     writePicture("quadrants.png", {{kRed, kGreen}, {kBlue, kWhite}});
-    Sprite* picture = Sprite::create(file("quadrants.png"));
+    Sprite* picture = Sprite::create("quadrants.png");
     ASSERT_NE(picture, nullptr);
     picture->getTexture()->setAntiAlias(false);
     picture->setAnchorPoint({0, 0});

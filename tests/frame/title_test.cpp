@@ -10,6 +10,7 @@
 using namespace engine;
 using offscreen::Event;
 using offscreen::GameTest;
+using offscreen::sized;
 
 namespace {
 
@@ -75,9 +76,10 @@ TEST_F(TitleTest, CornerButtonsAskTheJavaPart) {
 
 TEST_F(TitleTest, LooksRightOnTallAndSquareSurfaces) {
     for (auto [w, hgt] : {std::pair{480, 800}, std::pair{768, 1024}, std::pair{1080, 2400}}) {
-        start({.width = w, .height = hgt});
+        start(sized(w, hgt));
         h().step(140);  // between the more-apps button's pulses
-        for (const char* picture : {"sound_1.png", "ui_btnn_1.png", "pt_play4.png", "stare1.png", "ui_yw.png"}) {
+        for (const char* picture :
+             {"sound_1.png", "ui_btnn_1.png", "pt_play4.png", "stare1.png", "ui_yw.png"}) {
             Node* n = h().find(picture);
             ASSERT_NE(n, nullptr) << picture;
             Rect box = h().boxOf(n);

@@ -1,7 +1,6 @@
 // The launch sequence and the application's life cycle.
 #include <algorithm>
 #include <filesystem>
-#include <filesystem>
 
 #include "GameTest.h"
 #include "engine/app/Director.h"
@@ -14,6 +13,7 @@ using namespace engine;
 using offscreen::Event;
 using offscreen::GameTest;
 using offscreen::Options;
+using offscreen::sized;
 
 namespace {
 
@@ -25,7 +25,7 @@ TEST_F(LaunchTest, DesignSizeFollowsTheSurfaceWidth) {
         float designH;
     } cases[] = {{480, 800, 320.f * 800 / 480}, {1200, 1920, 512}, {768, 1024, 320.f * 1024 / 768}};
     for (auto c : cases) {
-        start({.width = c.w, .height = c.h});
+        start(sized(c.w, c.h));
         EXPECT_EQ(kSizeDevice, (Size{320, 480}));
         EXPECT_EQ(kMiniGameSizeDevice, kSizeDevice);
         EXPECT_FLOAT_EQ(sizeScale, 0.5f);

@@ -1,7 +1,6 @@
 // Sprites: a rectangle of a texture on a quad, with flips, colour and blend.
 #include "engine/node/Sprite.h"
 
-#include "engine/platform/Log.h"
 #include "engine/platform/Missing.h"
 #include "engine/render/Texture2D.h"
 
@@ -84,7 +83,6 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 bool Sprite::initWithSpriteFrameName(const std::string& name) {
     SpriteFrame* frame = SpriteFrameCache::get()->spriteFrameByName(name);
     if (!frame) {
-        log("no sprite frame %s", name.c_str());
         reportMissingAsset(name);
         return false;
     }
@@ -107,9 +105,12 @@ void Sprite::setDisplayFrame(SpriteFrame* frame) {
     texture_ = frame->getTexture();
     frameOffset_ = frame->getOffset();
     setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
+    frame_ = frame;
 }
 
 SpriteFrame* Sprite::displayFrame() const {
+    if (frame_ && isFrameDisplayed(frame_.get()) && frame_->getOriginalSize() == content_)
+        return frame_.get();
     return SpriteFrame::create(texture_.get(), rect_, rectRotated_, frameOffset_, content_);
 }
 

@@ -14,8 +14,8 @@ class Texture2D;
 // A rectangle of a texture, in points, as sheets and animations name them.
 class SpriteFrame : public Object {
 public:
-    static SpriteFrame* create(Texture2D* texture, Rect rectInPoints, bool rotated = false,
-                               Vec2 offset = {}, Size originalSize = {});
+    static SpriteFrame* create(Texture2D* texture, Rect rectInPoints, bool rotated = false, Vec2 offset = {},
+                               Size originalSize = {});
     bool init(Texture2D* texture, Rect rectInPoints, bool rotated, Vec2 offset, Size originalSize);
     Texture2D* getTexture() const { return texture_.get(); }
     Rect getRect() const { return rect_; }
@@ -77,6 +77,7 @@ public:
     // Takes the frame's size.
     virtual void setDisplayFrame(SpriteFrame* frame);
     void setSpriteFrame(SpriteFrame* frame) { setDisplayFrame(frame); }
+    // The frame shown: the one last given while nothing changed since, else a new one.
     SpriteFrame* displayFrame() const;
     bool isFrameDisplayed(SpriteFrame* frame) const;
 
@@ -109,6 +110,7 @@ protected:
     bool flipX_ = false, flipY_ = false;
     BlendFunc blend_ = BlendFunc::premultiplied();
     std::string picture_;
+    Ref<SpriteFrame> frame_;  // the frame last given, while the sprite still shows it
 };
 
 }  // namespace engine

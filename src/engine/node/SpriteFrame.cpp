@@ -125,10 +125,13 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     std::string path = FileUtils::get()->fullPathForFilename(plist);
     std::vector<unsigned char> bytes;
     if (!path.empty()) bytes = FileUtils::get()->getDataFromFile(path);
-    pugi::xml_document doc;
-    if (bytes.empty() || !doc.load_buffer(bytes.data(), bytes.size())) {
-        log("cannot load sprite sheet %s", plist.c_str());
+    if (bytes.empty()) {
         reportMissingAsset(plist);
+        return false;
+    }
+    pugi::xml_document doc;
+    if (!doc.load_buffer(bytes.data(), bytes.size())) {
+        log("sprite sheet %s is not a property list", plist.c_str());
         return false;
     }
     pugi::xml_node top = doc.child("plist").child("dict");

@@ -38,6 +38,12 @@ bool staysInside(const std::string& name) {
     return true;
 }
 
+// An absolute path without "." or ".." parts.
+bool isPlainPath(const std::string& path) {
+    return path.find("/./") == std::string::npos && path.find("/../") == std::string::npos &&
+           !path.ends_with("/.") && !path.ends_with("/..");
+}
+
 std::string defaultAssetRoot() {
     if (const char* env = std::getenv("NURSERY_ASSETS"); env && *env) return withSlash(env);
     std::error_code ec;
@@ -85,8 +91,7 @@ void FileUtils::setSearchResolutionsOrder(std::vector<std::string> folders) {
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
-    // An absolute path names a file that the game or its host wrote: it stands as it is.
-    if (!name.empty() && name.front() == '/') return isRegularFile(name) ? name : "";
+    if (!name.empty() && name.front() == '/') return isPlainPath(name) && isRegularFile(name) ? name : "";
     if (!staysInside(name)) return "";
     for (const std::string& folder : resolutions_) {
         if (!staysInside(folder)) continue;

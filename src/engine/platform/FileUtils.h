@@ -20,8 +20,10 @@ public:
     void setSearchResolutionsOrder(std::vector<std::string> folders);
     const std::vector<std::string>& searchResolutionsOrder() const { return resolutions_; }
 
-    // The full path of an asset, or "" when there is none. Absolute names and
-    // names with a ".." part are refused: nothing leaves the asset root.
+    // The full path of an asset, or "" when there is none. A name with a ".."
+    // part is refused: no name leaves the asset root. An absolute path that the
+    // game built itself (the data folder, the download cache) is its own full
+    // path when the file exists and the path has no "." or ".." parts.
     std::string fullPathForFilename(const std::string& name) const;
     // An absolute path is taken as it is; anything else is an asset name.
     bool isFileExist(const std::string& path) const;

@@ -1,4 +1,5 @@
-// Remembers which missing assets were already reported, so each is logged once.
+// Remembers which missing assets were already reported, so each is logged (or
+// shown in a pop-up, while those are on) once.
 #include "engine/platform/Missing.h"
 
 #include <mutex>
@@ -27,13 +28,18 @@ Record& record() {
 void reportMissingAsset(const std::string& name) {
     Record& r = record();
     MissingAssetHook hook;
+    bool first;
     {
         std::lock_guard lock(r.mutex);
-        if (!r.seen.insert(name).second) return;
+        first = r.seen.insert(name).second;
         hook = r.hook;
     }
-    log("missing asset: %s", name.c_str());
-    if (FileUtils::get()->isPopupNotify()) messageBox(name, "Missing file");
+    if (first) {
+        if (FileUtils::get()->isPopupNotify())
+            messageBox(name, "Missing file");
+        else
+            log("missing asset: %s", name.c_str());
+    }
     if (hook) hook(name);
 }
 

@@ -6,11 +6,12 @@
 
 namespace engine {
 
-// Logs the name the first time it is reported and tells the hook, once per name.
+// Tells the hook every time; logs the name the first time it is reported, or
+// shows it in a message box while the file utilities' pop-ups are on.
 void reportMissingAsset(const std::string& name);
 
 using MissingAssetHook = std::function<void(const std::string& name)>;
-// Installing a hook (or none) starts a fresh record of names already reported.
+// Installing a hook (or none) also forgets which names were logged.
 void setMissingAssetHook(MissingAssetHook hook);
 
 }  // namespace engine

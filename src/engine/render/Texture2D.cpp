@@ -9,9 +9,10 @@
 namespace engine {
 
 namespace {
+// Never destroyed: textures held by caches go at exit, after any static here.
 std::vector<Texture2D*>& registry() {
-    static std::vector<Texture2D*> r;
-    return r;
+    static auto* r = new std::vector<Texture2D*>;
+    return *r;
 }
 unsigned gGeneration = 0;
 }  // namespace
@@ -21,7 +22,8 @@ Texture2D::Texture2D() { registry().push_back(this); }
 Texture2D::~Texture2D() {
     auto& r = registry();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
-    if (name_) glDeleteTextures(1, &name_);
+    // A name from a context that is gone may be in use by another in this one.
+    if (name_ && nameGeneration_ == gGeneration) glDeleteTextures(1, &name_);
 }
 
 const std::vector<Texture2D*>& Texture2D::liveTextures() { return registry(); }
@@ -50,8 +52,10 @@ bool Texture2D::initWithRGBA(int w, int h, const uint8_t* premultipliedRgba, flo
     w_ = w;
     h_ = h;
     density_ = density;
+    // Without a GL context the texture still knows its size, and gets its pixels
+    // when the textures are rebuilt in one.
     upload(premultipliedRgba);
-    return name_ != 0;
+    return true;
 }
 
 bool Texture2D::initEmpty(int w, int h, float density) { return initWithRGBA(w, h, nullptr, density); }
@@ -85,7 +89,10 @@ void Texture2D::setAntiAlias(bool on) {
 void Texture2D::upload(const uint8_t* premultipliedRgba) {
     if (w_ <= 0 || h_ <= 0) return;
     if (Renderer* r = Renderer::active()) r->flush();
-    if (!name_) glGenTextures(1, &name_);
+    if (!name_) {
+        glGenTextures(1, &name_);
+        nameGeneration_ = gGeneration;
+    }
     applyParams();
     std::vector<uint8_t> zeros;
     if (!premultipliedRgba) {

@@ -18,6 +18,7 @@ namespace engine {
 // Decoded RGBA8 pixels, rows from the top.
 class Image : public Object {
 public:
+    bool init() { return true; }
     bool initWithFile(const std::string& fullPath);
     bool initWithData(const unsigned char* bytes, std::size_t n);
     bool initWithRGBA(int w, int h, std::vector<uint8_t> rgba, bool premultiplied);
@@ -84,6 +85,7 @@ private:
     friend class TextureCache;
     void applyParams();
     GLuint name_ = 0;
+    unsigned nameGeneration_ = 0;  // the context the name belongs to
     int w_ = 0, h_ = 0;
     float density_ = 1;
     bool repeatX_ = false, repeatY_ = false, antiAlias_ = true;

@@ -1,8 +1,5 @@
 // The texture cache: pictures by name, loaded once through the file utilities.
-#include <set>
-
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Missing.h"
 #include "engine/render/Texture2D.h"
 
@@ -15,10 +12,15 @@ bool loadPicture(const std::string& path, Image& image) {
     return image.initWithData(bytes.data(), bytes.size());
 }
 
-void pictureMissing(const std::string& name) {
-    static std::set<std::string> logged;
-    if (logged.insert(name).second) log("cannot load picture %s", name.c_str());
-    reportMissingAsset(name);
+// Logged once per name by the report itself.
+void pictureMissing(const std::string& name) { reportMissingAsset(name); }
+
+// The asset folder states its density; a picture from anywhere else has one
+// pixel a point.
+float densityOf(const std::string& path) {
+    const std::string& root = FileUtils::get()->assetRoot();
+    bool inAssets = !root.empty() && path.compare(0, root.size(), root) == 0;
+    return inAssets ? FileUtils::get()->assetDensity() : 1.0f;
 }
 
 // A texture held only by the returned reference.
@@ -44,7 +46,7 @@ Texture2D* TextureCache::addImage(const std::string& name) {
         return nullptr;
     }
     Ref<Texture2D> texture = newTexture();
-    if (!texture->initWithImage(&image, FileUtils::get()->assetDensity())) {
+    if (!texture->initWithImage(&image, densityOf(path))) {
         pictureMissing(name);
         return nullptr;
     }

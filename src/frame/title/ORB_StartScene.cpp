@@ -10,9 +10,9 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/Scale9Sprite.h"
 #include "kit/BgLayer.h"
+#include "kit/Screens.h"
 #include "kit/Utilities.h"
 #include "kit/YoyexSprite.h"
-#include "kit/Screens.h"
 #include "shell/DesignGlobals.h"
 #include "shell/GameSharedService.h"
 #include "shell/JQAD.h"
@@ -105,7 +105,8 @@ void ORB_StartScene::addElements() {
     Size m = mini->getContentSize();
     mini->setPosition(m.width * 0.5f, m.height * 0.5f);
 
-    startItem_ = addButton(leftBottom_, "stare1.png", "stare2.png", 2, [this] { toStart(); }, &startMenu_);
+    startItem_ = addButton(
+        leftBottom_, "stare1.png", "stare2.png", 2, [this] { toStart(); }, &startMenu_);
     startItem_->setPosition(float(W * 1.2), float(H * 0.32));
     startItem_->runAction(sequence(delay(0.3f), moveTo(0.5f, {float(W * 0.55), float(H * 0.32)})));
 
@@ -130,8 +131,7 @@ void ORB_StartScene::addElements() {
         portal->setPreferredSize(s);
         portal->setZoomOnTouchDown(false);
         portal->addTargetWithActionForControlEvents(
-            this, [this](Object*, ControlEvent) { openYoyexClick(); },
-                                   ControlEvent::TouchUpInside);
+            this, [this](Object*, ControlEvent) { openYoyexClick(); }, ControlEvent::TouchUpInside);
         portal->setAnchorPoint({0.5f, 0.5f});
         portal->setPosition(W - s.width * 0.5f, m.height * 0.5f);
         portal->setScale(0);
