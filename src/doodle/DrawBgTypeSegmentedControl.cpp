@@ -43,11 +43,11 @@ bool DrawBgTypeSegmentedControl::init() {
     image_->addTargetWithActionForControlEvents(this, press, ControlEvent::TouchDown);
     addChild(image_);
 
-    sysAlbum_button_ = QMMenuControlButton::create();
-    dress(sysAlbum_button_, "draw_ui2y.png", "draw_ui2yd.png", ControlState::Highlighted, "draw_xzic3.png",
+    albumButton_ = QMMenuControlButton::create();
+    dress(albumButton_, "draw_ui2y.png", "draw_ui2yd.png", ControlState::Highlighted, "draw_xzic3.png",
           dp(177, 353), y);
-    sysAlbum_button_->addTargetWithActionForControlEvents(this, press, ControlEvent::TouchUpInside);
-    addChild(sysAlbum_button_);
+    albumButton_->addTargetWithActionForControlEvents(this, press, ControlEvent::TouchUpInside);
+    addChild(albumButton_);
 
     selectedIndex_ = -1;
     setSelectedIndex(PureColor);
@@ -66,7 +66,7 @@ void DrawBgTypeSegmentedControl::segButtonPressedCallback(Object* sender) {
     if (sender == pureColor_ || sender == image_) {
         setSelectedIndex(sender == pureColor_ ? PureColor : Image);
         callSelector(listener_, valueChanged_, this);
-    } else if (sender == sysAlbum_button_) {
+    } else if (sender == albumButton_) {
         callSelector(listener_, sysAlbum_, this);
     }
 }

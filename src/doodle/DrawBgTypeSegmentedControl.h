@@ -24,7 +24,7 @@ public:
     virtual void setSysAlbumCallSelector(SEL_Sender s) { sysAlbum_ = s; }
     virtual QMPlusControlButton* getPureColorButton() const { return pureColor_; }
     virtual QMPlusControlButton* getImageButton() const { return image_; }
-    virtual QMMenuControlButton* getSysAlbumButton() const { return sysAlbum_button_; }
+    virtual QMMenuControlButton* getSysAlbumButton() const { return albumButton_; }
 
     void segButtonPressedCallback(engine::Object* sender);
     const char* className() const override { return "DrawBgTypeSegmentedControl"; }
@@ -35,7 +35,7 @@ private:
     SEL_Sender valueChanged_ = nullptr, sysAlbum_ = nullptr;
     QMPlusControlButton* pureColor_ = nullptr;  // children
     QMPlusControlButton* image_ = nullptr;
-    QMMenuControlButton* sysAlbum_button_ = nullptr;
+    QMMenuControlButton* albumButton_ = nullptr;
 };
 
 }  // namespace ZembraDraw

@@ -291,10 +291,7 @@ void DrawScene::eraserButtonPressedCallback(Object*) {
     loadBursh();
 }
 
-void DrawScene::pensMenuPenStypeChangedCallback(Object* sender) {
-    auto* menu = dynamic_cast<DrawPensMenu*>(sender);
-    if (!menu) return;
-    const DrawPensMenu::DataControl& d = menu->dataControl;
+void DrawScene::takePenSettings(const DrawPensMenu::DataControl& d) {
     penType = d.penType;
     normalPenColorIndex = d.normalPenColorIndex;
     lightPenColorIndex = d.lightPenColorIndex;
@@ -305,22 +302,18 @@ void DrawScene::pensMenuPenStypeChangedCallback(Object* sender) {
     doubleColorPenScale = d.doubleColorPenScale;
     chalkPenScale = d.chalkPenScale;
     randomColorPenScale = d.randomColorPenScale;
+}
+
+void DrawScene::pensMenuPenStypeChangedCallback(Object* sender) {
+    auto* menu = dynamic_cast<DrawPensMenu*>(sender);
+    if (!menu) return;
+    takePenSettings(menu->dataControl);
     loadTopbarPenButton();
 }
 
 void DrawScene::pensMenuClosedCallback(Object* sender) {
     if (auto* menu = dynamic_cast<DrawPensMenu*>(sender)) {
-        const DrawPensMenu::DataControl& d = menu->dataControl;
-        penType = d.penType;
-        normalPenColorIndex = d.normalPenColorIndex;
-        lightPenColorIndex = d.lightPenColorIndex;
-        doubleColorPenColorIndex = d.doubleColorPenColorIndex;
-        chalkPenColorIndex = d.chalkPenColorIndex;
-        normalPenScale = d.normalPenScale;
-        lightPenScale = d.lightPenScale;
-        doubleColorPenScale = d.doubleColorPenScale;
-        chalkPenScale = d.chalkPenScale;
-        randomColorPenScale = d.randomColorPenScale;
+        takePenSettings(menu->dataControl);
         if (auto* pop = dynamic_cast<QMPopLayer*>(menu->getParent())) pop->hide(true, true);
     }
     loadBursh();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "doodle/DrawPenCanvas.h"
+#include "doodle/DrawPensMenu.h"
 #include "doodle/DrawSceneDelegate.h"
 #include "doodle/DrawTopBar.h"
 #include "doodle/QMPopLayer.h"
@@ -75,6 +76,7 @@ public:
 
 private:
     void showPopLayer(engine::Layer* menu);
+    void takePenSettings(const DrawPensMenu::DataControl& d);
     void leave();
 
     DrawTopBar* topBar_ = nullptr;  // child

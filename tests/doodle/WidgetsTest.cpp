@@ -5,6 +5,7 @@
 
 #include "DoodleFixture.h"
 #include "doodle/DrawListLayers.h"
+#include "doodle/DrawTopBar.h"
 #include "doodle/QMPopLayer.h"
 #include "doodle/QMSticker.h"
 #include "doodle/ResourcesLoader.h"
@@ -68,6 +69,36 @@ TEST_F(WidgetsTest, AStickersOutlineIsTheLabelsShapeInTheBorderColour) {
     EXPECT_GT(clear, 100);
     // The middle of the letter's hole is outside the outline.
     EXPECT_EQ(px.at({size.width / 2, size.height / 2}).a, 0);
+}
+
+TEST_F(WidgetsTest, TheTopBarShowsOneSelectedToolThatKeepsItsLookWhilePressed) {
+    DrawTopBar* bar = DrawTopBar::create(320, 57);
+    stage->addChild(bar);
+    h().step(1);
+    for (DrawTopBarButton* b : {bar->getPenButton(), bar->getStampButton(), bar->getEraserButton()})
+        EXPECT_FALSE(b->isSelected());
+    bar->setSelectedButtonType(DrawTopBar::SelectedButtonTypePen);
+    bar->setSelectedButtonType(DrawTopBar::SelectedButtonTypeEraser);
+    EXPECT_FALSE(bar->getPenButton()->isSelected());
+    EXPECT_TRUE(bar->getEraserButton()->isSelected());
+    bar->setPenTypeSelectedIndex(4);
+    bar->setSelectedButtonType(DrawTopBar::SelectedButtonTypePen);
+    bar->reloadPenButton();
+    EXPECT_TRUE(bar->getPenButton()->isSelected()) << "a rebuilt button of the tool is selected at once";
+
+    DrawTopBarButton* pen = bar->getPenButton();
+    h().down(0, h().centerOf(pen));
+    h().step(1);
+    EXPECT_EQ(pen->getBackgroundSprite()->pictureName(), "draw_zjtd.png");
+    h().up(0, h().centerOf(pen));
+    h().step(1);
+
+    ControlButton* back = bar->getBackButton();
+    h().down(0, h().centerOf(back));
+    h().step(1);
+    EXPECT_EQ(back->getBackgroundSprite()->pictureName(), "draw_zfh2.png");
+    EXPECT_FLOAT_EQ(back->getBackgroundSprite()->getChildren().back()->getScale(), 0.9f);
+    h().up(0, h().centerOf(back));
 }
 
 TEST_F(WidgetsTest, APlusButtonDisabledByItsTouchDownStaysSelected) {
