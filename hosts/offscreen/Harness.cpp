@@ -14,6 +14,7 @@
 #include "engine/app/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/node/Layer.h"
+#include "engine/node/Sprite.h"
 #include "engine/node/Node.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Clock.h"
@@ -66,6 +67,7 @@ Harness::~Harness() {
     if (launched_) {
         Director::get()->reset();
         Audio::get()->reset();
+        SpriteFrameCache::get()->removeAll();  // frames hold textures of this host's GL context
         TextureCache::get()->removeAllTextures();
     }
     setMissingAssetHook({});
