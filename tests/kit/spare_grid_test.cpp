@@ -102,7 +102,7 @@ TEST_F(SpareGrid, CloseTellsTheDataSourceAndRemovesItsOwnLayerOnly) {
     Cups cups(4, 2);
     KXScrollView* grid = open(cups);
     ASSERT_NE(grid, nullptr);
-    Node* layer = grid->getParent();
+    Ref<Node> layer = grid->getParent();
     Node* later = Node::create();
     scene->addChild(later, 20);  // the scene gains a child after the grid's layer
     h().takeEvents();
@@ -128,7 +128,7 @@ TEST_F(SpareGrid, NoCellsPerRowGivesAnEmptyGrid) {
 
 TEST_F(SpareGrid, ShopBoxShowsOneButtonAndItsBackButtonClosesTheContainer) {
     Scene* scene = stage();
-    Node* container = Node::create();
+    Ref<Node> container = Node::create();
     scene->addChild(container);
     KXShopView* box = KXShopView::spriteWithFileName("ui_jq_box.png");
     ASSERT_NE(box, nullptr);
