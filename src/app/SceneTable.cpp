@@ -8,6 +8,7 @@
 #include "frame/tip/ORB_SelectLevelTipLayer.h"
 #include "frame/title/ORB_StartScene.h"
 #include "kit/Screens.h"
+#include "levels/clinic/ORB_BabyClinicScene.h"
 
 using engine::Director;
 using engine::Scene;
@@ -16,7 +17,14 @@ namespace screens {
 
 Scene* title() { return ORB_StartScene::scene(); }
 Scene* levelMap() { return ORB_SelectLevelScene::scene(); }
-Scene* level(int) { return nullptr; }
+Scene* level(int number) {
+    switch (number) {
+        case 3:
+            return ORB_BabyClinicScene::scene();
+        default:
+            return nullptr;
+    }
+}
 Scene* miniGameHub(int, bool) { return nullptr; }
 
 }  // namespace screens
@@ -39,6 +47,7 @@ const std::vector<Entry>& table() {
         {"tip:4", [] { Director::get()->replaceScene(ORB_SelectLevelTipLayer::scene(4)); }},
         {"tip:5", [] { Director::get()->replaceScene(ORB_SelectLevelTipLayer::scene(5)); }},
         {"tip:6", [] { Director::get()->replaceScene(ORB_SelectLevelTipLayer::scene(6)); }},
+        {"level:3", [] { Director::get()->replaceScene(screens::level(3)); }},
     };
     return t;
 }
