@@ -124,6 +124,9 @@ public:
     engine::Sprite* bodyOf(int baby) const { return baby == care::Boy ? boyBody : girlBody; }
     engine::Sprite* arrowOf(int baby) const { return baby == care::Boy ? boyArrow : girlArrow; }
     bool isBusy() const { return busy; }
+    bool isBabyDone(int baby) const { return baby == care::Boy ? boyDone : girlDone; }
+    engine::Vec2 homePoint(int i) const { return homePoints[std::size_t(i)]; }
+    engine::Node* getToolLayer() const { return toolLayer; }
 
 protected:
     // The level's own parts.

@@ -266,6 +266,8 @@ void ORB_BabyClinicScene::newToolCreate(WVTouchableSprite* tool) {
 void ORB_BabyClinicScene::newToolMoveToDesk(WVTouchableSprite* tool) {
     tool->setScale(0.8f);
     tool->setTouchEnabled(true);
+    // A fresh copy on the desk is the tool back home: the skip returns with it.
+    if (topBar) topBar->showSkipButton(true);
 }
 
 // --- fever patch -------------------------------------------------------------
@@ -340,5 +342,8 @@ void ORB_BabyClinicScene::zhiJinMoveOutCallBack(Node*) {
     busy = false;
     tissue->setTouchEnabled(true);
     tissue->setPosition(homePoints[Tissue]);
-    if (boyDone && girlDone) afterMovetooTarget(nullptr, tissue);
+    if (boyDone && girlDone)
+        afterMovetooTarget(nullptr, tissue);
+    else if (topBar)
+        topBar->showSkipButton(true);
 }
