@@ -9,6 +9,7 @@
 #include "frame/title/ORB_StartScene.h"
 #include "kit/Screens.h"
 #include "levels/clinic/ORB_BabyClinicScene.h"
+#include "levels/show/ORB_DisplayScene.h"
 #include "minigames/framework/MiniGameGlobals.h"
 #include "minigames/hub/MiniGameCatalog.h"
 #include "minigames/hub/MiniGameMainPage.h"
@@ -70,6 +71,7 @@ const std::vector<Entry>& table() {
         {"bird", [] { overHub(3); }},
         {"breakout", [] { overHub(4); }},
         {"level:3", [] { Director::get()->replaceScene(screens::level(3)); }},
+        {"show", [] { Director::get()->replaceScene(ORB_DisplayScene::scene(nullptr, nullptr, nullptr)); }},
     };
     return t;
 }
