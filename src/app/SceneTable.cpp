@@ -9,12 +9,14 @@
 #include "frame/title/ORB_StartScene.h"
 #include "kit/Screens.h"
 #include "levels/clinic/ORB_BabyClinicScene.h"
+#include "levels/dressing/ORB_NewDressedScene.h"
 #include "levels/show/ORB_DisplayScene.h"
 #include "minigames/framework/MiniGameGlobals.h"
 #include "minigames/hub/MiniGameCatalog.h"
 #include "minigames/hub/MiniGameMainPage.h"
 
 using engine::Director;
+using engine::Ref;
 using engine::Scene;
 
 namespace screens {
@@ -25,6 +27,8 @@ Scene* level(int number) {
     switch (number) {
         case 3:
             return ORB_BabyClinicScene::scene();
+        case 6:
+            return ORB_NewDressedScene::scene();
         default:
             return nullptr;
     }
@@ -50,6 +54,12 @@ void overHub(int gameId) {
     if (Scene* game = MiniGameCatalog::sceneFor(gameId)) Director::get()->pushScene(game);
 }
 
+void showFreshFamily() {
+    Ref<ORB_NewDressedScene> level = ORB_NewDressedScene::create();
+    Director::get()->replaceScene(
+        ORB_DisplayScene::scene(level ? level->getMotherBody() : nullptr, nullptr, nullptr));
+}
+
 struct Entry {
     const char* name;
     std::function<void()> open;  // lays the screen, and what lies under it
@@ -71,7 +81,9 @@ const std::vector<Entry>& table() {
         {"bird", [] { overHub(3); }},
         {"breakout", [] { overHub(4); }},
         {"level:3", [] { Director::get()->replaceScene(screens::level(3)); }},
-        {"show", [] { Director::get()->replaceScene(ORB_DisplayScene::scene(nullptr, nullptr, nullptr)); }},
+        {"level:6", [] { Director::get()->replaceScene(screens::level(6)); }},
+        // The family as a fresh dressing level hands it over.
+        {"show", [] { showFreshFamily(); }},
     };
     return t;
 }
