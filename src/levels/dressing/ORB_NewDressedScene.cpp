@@ -491,7 +491,10 @@ bool ORB_NewDressedScene::putOnTwin(int c, int n, WVTouchableSprite* thumb) {
         const std::string picture = numbered(rule.picture, n);
         Sprite*& slot = slots[rule.slot];
         if (slot) {
-            if (Texture2D* texture = TextureCache::get()->addImage(picture)) slot->setTexture(texture);
+            if (Texture2D* texture = TextureCache::get()->addImage(picture)) {
+                slot->setTexture(texture);
+                slot->setPictureName(picture);
+            }
         } else if ((slot = Sprite::create(picture))) {
             slot->setAnchorPoint({0, 1});
             slot->setPosition(rule.at.x * sizeScale, rule.at.y * sizeScale);

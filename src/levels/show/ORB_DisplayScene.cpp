@@ -97,7 +97,10 @@ bool ORB_DisplayScene::init() {
     contentNode->setContentSize(designSize);
     contentNode->setPosition(0.5f * W, 0.5f * H);
 
-    for (Node* n : {pictureLayer.get(), static_cast<Layer*>(this), doneLayer.get()})
+    // The picture keeps the dressing level's corner, so the family stands
+    // exactly where she stood on every shape of window.
+    KXUtilities::scaleLayerToLeftbottom(pictureLayer, designSize);
+    for (Node* n : {static_cast<Layer*>(this), doneLayer.get()})
         KXUtilities::scaleLayerToRightbottom(n, designSize);
     for (Node* n : {starLayer.get(), buttonLayer.get(), portalLayer.get()})
         KXUtilities::scaleLayerToLeftTop(n, designSize);
