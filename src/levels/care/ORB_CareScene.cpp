@@ -242,6 +242,7 @@ void ORB_CareScene::setToolStatus(bool on, WVTouchableSprite* tool) {
     boyDone = girlDone = false;
     if (isLockedTool(tool)) {
         tool->setTouchEnabled(lockOpen());
+        tool->setColor(kWhite);  // shows itself white once it is picked up
         Node* carrier = lockCarrier();
         carrier->setColor(kWhite);
         if (auto* sprite = dynamic_cast<Sprite*>(carrier)) playToolAnimation(sprite);
