@@ -9,6 +9,9 @@
 #include "frame/title/ORB_StartScene.h"
 #include "kit/Screens.h"
 #include "levels/clinic/ORB_BabyClinicScene.h"
+#include "minigames/framework/MiniGameGlobals.h"
+#include "minigames/hub/MiniGameCatalog.h"
+#include "minigames/hub/MiniGameMainPage.h"
 
 using engine::Director;
 using engine::Scene;
@@ -25,12 +28,26 @@ Scene* level(int number) {
             return nullptr;
     }
 }
-Scene* miniGameHub(int, bool) { return nullptr; }
+Scene* miniGameHub(int unused, bool keepProp) { return MiniGameMainPage::scene(unused, keepProp); }
 
 }  // namespace screens
 
 namespace app {
 namespace {
+
+// The hub lies over the title screen, as when the title opens it.
+void overTitle(Scene* s) {
+    Director::get()->replaceScene(screens::title());
+    Director::get()->pushScene(s);
+}
+
+// A hub game lies over the hub with its hub id, as when its cell was tapped.
+void overHub(int gameId) {
+    overTitle(screens::miniGameHub(4, false));
+    globle_GameId = gameId;
+    targetScore = target[gameId - 1];
+    if (Scene* game = MiniGameCatalog::sceneFor(gameId)) Director::get()->pushScene(game);
+}
 
 struct Entry {
     const char* name;
@@ -47,6 +64,11 @@ const std::vector<Entry>& table() {
         {"tip:4", [] { Director::get()->replaceScene(ORB_SelectLevelTipLayer::scene(4)); }},
         {"tip:5", [] { Director::get()->replaceScene(ORB_SelectLevelTipLayer::scene(5)); }},
         {"tip:6", [] { Director::get()->replaceScene(ORB_SelectLevelTipLayer::scene(6)); }},
+        {"hub", [] { overTitle(screens::miniGameHub(4, false)); }},
+        {"ladder", [] { overHub(1); }},
+        {"tilt", [] { overHub(2); }},
+        {"bird", [] { overHub(3); }},
+        {"breakout", [] { overHub(4); }},
         {"level:3", [] { Director::get()->replaceScene(screens::level(3)); }},
     };
     return t;
