@@ -8,6 +8,7 @@
 #include "frame/tip/ORB_SelectLevelTipLayer.h"
 #include "frame/title/ORB_StartScene.h"
 #include "kit/Screens.h"
+#include "levels/bath/ORB_BabySpaScene.h"
 #include "levels/clinic/ORB_BabyClinicScene.h"
 #include "minigames/framework/MiniGameGlobals.h"
 #include "minigames/hub/MiniGameCatalog.h"
@@ -24,6 +25,8 @@ Scene* level(int number) {
     switch (number) {
         case 3:
             return ORB_BabyClinicScene::scene();
+        case 4:
+            return ORB_BabySpaScene::scene();
         default:
             return nullptr;
     }
@@ -70,6 +73,7 @@ const std::vector<Entry>& table() {
         {"bird", [] { overHub(3); }},
         {"breakout", [] { overHub(4); }},
         {"level:3", [] { Director::get()->replaceScene(screens::level(3)); }},
+        {"level:4", [] { Director::get()->replaceScene(screens::level(4)); }},
     };
     return t;
 }
