@@ -127,7 +127,8 @@ bool ORB_CareScene::init() {
     giftItem = addMiniGameButton(giftLayer);
     if (giftItem && giftItem->getParent()) {
         const Size item = giftItem->getContentSize();
-        giftItem->getParent()->setPosition(W() - 0.5f * item.width, 200 * sizeScale + 0.5f * item.height);
+        const float x = level_.giftLeft ? 0.5f * item.width : W() - 0.5f * item.width;
+        giftItem->getParent()->setPosition(x, 200 * sizeScale + 0.5f * item.height);
     }
     setTouchEnabled(true);
     return true;
