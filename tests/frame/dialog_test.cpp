@@ -207,9 +207,9 @@ TEST_F(DialogTest, EachCoinPackTradesItsGemsAndTheLayerStaysOpen) {
     EXPECT_EQ(free->getZOrder(), economy::kPurchaseLayerZ);
     EXPECT_NE(onScene("YL_PurchaseCoinsLayer"), nullptr);
     h().step(2);
-    // The mini-games are not there yet: the button leaves everything as it is.
+    // The button opens the mini-game hub over the screen.
     ASSERT_TRUE(h().tapPicture("bc_get1.png"));
-    EXPECT_EQ(Director::get()->sceneStackDepth(), 1u);
+    EXPECT_EQ(Director::get()->sceneStackDepth(), 2u);
     EXPECT_EQ(h().javaCalls("logFlurryEvent"), std::vector<std::string>{"MiniGamesFromPurchase"});
 }
 
@@ -242,7 +242,7 @@ TEST_F(DialogTest, ShortageNoticesLeadToTheCoinPacksAndTheGames) {
     h().step(20);
     ASSERT_TRUE(h().tapPicture("jbbz_freecoins1.png"));
     EXPECT_EQ(onScene("YL_GemsNotEnoughDialog"), nullptr);
-    EXPECT_EQ(Director::get()->sceneStackDepth(), 1u);  // no mini-games to push yet
+    EXPECT_EQ(Director::get()->sceneStackDepth(), 2u);  // the mini-game hub
 }
 
 TEST_F(DialogTest, TheTipHasOnlyOkAndAsksForAnInterstitial) {

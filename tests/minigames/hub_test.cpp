@@ -1,11 +1,16 @@
 // The hub, the instruction screen and the level pop-up, played by touch.
+#include "engine/platform/Notifications.h"
+#include "engine/platform/Store.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "kit/Screens.h"
+#include "minigames/framework/MiniGamePause.h"
 #include "minigames/hub/MiniGameLevel.h"
 #include "minigames/hub/MiniGameMainPage.h"
 #include "minigames/hub/MiniGameReminder.h"
 #include "minigames/hub/MiniGameScrollView.h"
 #include "minigames_fixture.h"
+#include "shell/StoredKeys.h"
 
 namespace mgtest {
 namespace {
@@ -53,6 +58,40 @@ TEST_F(HubTest, OpensOverTheTitleAndClosesBackToIt) {
     EXPECT_EQ(depth(), 1u);
     ASSERT_NE(h().find("stare1.png"), nullptr);
     EXPECT_EQ(h().javaCalls("endFlurryTimedEvent"), std::vector<std::string>{"MiniGames"});
+}
+
+// Gems won while the hub is open reach the counters of the screen below when it
+// comes back on stage; the hub itself posts nothing.
+TEST_F(HubTest, TheScreenBelowShowsFreshCountersWhenTheHubCloses) {
+    launch();
+    Director::get()->replaceScene(screens::levelMap());
+    h().step(2);
+    auto gemsShown = [&] {
+        for (Node* n : h().nodes()) {
+            NodeInfo info;
+            n->inspect(info);
+            if (info.text && std::string(n->className()) == "WVImageLabelSpriteFormated") return *info.text;
+        }
+        return std::string();
+    };
+    int posted = 0;
+    Ref<Node> watcher = Node::create();
+    NotificationCenter::get()->addObserver(
+        watcher, [&](Object*) { ++posted; }, notes::kCoinsChanged);
+    openHub();
+    Store::get()->setInt(keys::kMyGems, 7);
+    Store::get()->flush();
+    Director::get()->popScene();
+    h().step(120);
+    EXPECT_EQ(posted, 0);
+    bool sawSeven = false;
+    for (Node* n : h().nodes()) {
+        NodeInfo info;
+        n->inspect(info);
+        if (info.text && *info.text == "7") sawSeven = true;
+    }
+    EXPECT_TRUE(sawSeven) << "first counter shows " << gemsShown();
+    NotificationCenter::get()->removeAllObservers(watcher);
 }
 
 TEST_F(HubTest, ACellOpensItsInstructionScreenAndStartPutsTheGameInItsPlace) {
@@ -232,6 +271,23 @@ TEST_F(HubTest, LevelPopUpShowsTheLevelOfTheGameInPlay) {
         ASSERT_TRUE(tapUI("mok1.png"));
         EXPECT_EQ(findClass<MiniGameLevel>(), nullptr);
     }
+}
+
+TEST_F(HubTest, TheBackKeyOnEveryMiniGameScreenAsksForTheExitConfirmation) {
+    launch();
+    openHub();
+    globle_GameId = 1;
+    Director::get()->pushScene(MiniGameReminder::scene(1));
+    h().step(1);
+    h().keyBack();
+    Director::get()->pushScene(MiniGamePause::scene());
+    h().step(1);
+    h().keyBack();
+    Director::get()->replaceScene(MiniGameLevel::scene());
+    h().step(1);
+    h().keyBack();
+    EXPECT_EQ(h().javaCalls("showExitConfirmDlg").size(), 3u);
+    EXPECT_EQ(depth(), 4u) << "the key leaves every screen where it is";
 }
 
 }  // namespace

@@ -15,12 +15,16 @@ using namespace engine;
 
 namespace dialog {
 
+// The dim lives in the modal layer, which is pinned to the middle top at the fit
+// scale; in that layer's space the window reaches past the design size on the
+// sides or below.
 LayerColor* dimCoveringWindow() {
     const Size win = Director::get()->getWinSize();
     const float W = kSizeDevice.width, H = kSizeDevice.height;
-    const float high = W * win.height / win.width;
-    LayerColor* dim = LayerColor::create({0, 0, 0, 0}, W, high);
-    dim->setPosition(0, H - high);
+    const float s = KXUtilities::calculateFitScaleTimes(kSizeDevice);
+    const float wide = win.width / s, high = win.height / s;
+    LayerColor* dim = LayerColor::create({0, 0, 0, 0}, wide, high);
+    dim->setPosition(W / 2 - wide / 2, H - high);
     dim->runAction(fadeTo(0.3f, 150));
     return dim;
 }
