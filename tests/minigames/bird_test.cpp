@@ -237,7 +237,7 @@ TEST_F(BirdTest, WhatTheBirdMeets) {
         EXPECT_EQ(game()->frameLimit(), limit + c.frames);
         EXPECT_EQ(effects(c.sound), 1);
         EXPECT_EQ(item->getParent(), nullptr);
-        if (!std::isnan(c.vy)) EXPECT_FLOAT_EQ(bird()->vy, c.vy);
+        if (!std::isnan(c.vy)) { EXPECT_FLOAT_EQ(bird()->vy, c.vy); }
         Node* sign = h().find(pic(c.sign));
         ASSERT_NE(sign, nullptr);
         const float y = sign->getPositionY();

@@ -47,10 +47,8 @@ Group pick(const Odds (&odds)[N]) {
 }  // namespace
 
 BirdFlyGameLayer* BirdFlyGameLayer::createLevel() {
-    auto* layer = new BirdFlyGameLayer();
-    layer->autorelease();
-    layer->init();
-    layer->loadLevel();
+    BirdFlyGameLayer* layer = engine::create<BirdFlyGameLayer>();
+    if (layer) layer->loadLevel();
     return layer;
 }
 
