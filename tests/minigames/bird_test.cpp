@@ -227,9 +227,9 @@ TEST_F(BirdTest, WhatTheBirdMeets) {
         open();
         tapToStart();
         h().step(10);
-        auto* item = BirdFlyElement::create(c.kind);
+        Ref<BirdFlyElement> item = BirdFlyElement::create(c.kind);  // kept to see it go
         item->setPosition(bird()->getPosition() + Vec2{3.5f, 0});
-        world()->addChild(item, 1);
+        world()->addChild(item.get(), 1);
         item->scheduleUpdate();
         const int limit = game()->frameLimit();
         h().takeEvents();
