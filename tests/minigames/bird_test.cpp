@@ -156,6 +156,8 @@ TEST_F(BirdTest, FliesFromTheHubThroughTheResultAndPaysByTheRule) {
     EXPECT_EQ(depth(), hubDepth);
     h().step(60 * 4);
     EXPECT_EQ(findClass<MiniGameMainPage>()->shownGems(), 5 + expected);
+    Store::reopen(h().dataFolder());
+    EXPECT_EQ(Store::get()->getInt(keys::kBestSix, 0), score) << "the best score was flushed";
 }
 
 TEST_F(BirdTest, BeforeTheTapTheBirdDriftsAndTheFirstFrameOfPlayScoresTheCameraLead) {

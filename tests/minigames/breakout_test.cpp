@@ -113,6 +113,8 @@ TEST_F(BreakOutTest, PlaysFromTheHubThroughTheResultAndPaysByTheRule) {
     EXPECT_EQ(depth(), hubDepth);
     h().step(60 * 4);
     EXPECT_EQ(findClass<MiniGameMainPage>()->shownGems(), 12 + expected);
+    Store::reopen(h().dataFolder());
+    EXPECT_EQ(Store::get()->getInt(keys::kBestHitBrick, 0), score) << "the best score was flushed";
 }
 
 // Each layout stands as drawn, and clearing it scores every brick, which is more
