@@ -1,0 +1,98 @@
+// The instruction screen and its start button.
+#include "minigames/hub/MiniGameReminder.h"
+
+#include <string>
+
+#include "engine/app/Director.h"
+#include "engine/node/Sprite.h"
+#include "engine/platform/Audio.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemSprite.h"
+#include "minigames/framework/MiniGameBgLayer.h"
+#include "minigames/framework/MiniGameGlobals.h"
+#include "minigames/framework/MiniGameUtil.h"
+#include "minigames/hub/MiniGameCatalog.h"
+#include "shell/DesignGlobals.h"
+#include "shell/JQAD.h"
+
+using namespace engine;
+
+namespace {
+
+std::string numbered(const char* stem, int id) { return stem + std::to_string(id) + ".png"; }
+
+}  // namespace
+
+Scene* MiniGameReminder::scene(int) {
+    Scene* s = Scene::create();
+    if (MiniGameBgLayer* bg = MiniGameBgLayer::layerWithFile(MiniGameUtil::getUICommonPath("tsbg.png")))
+        s->addChild(bg, 0);
+    MiniGameReminder* layer = create();
+    s->addChild(layer, 1);
+    layer->gameId_ = globle_GameId;
+    layer->initReminderLayer();
+    s->addChild(layer->topLayer_, 4);
+    layer->topLayer_ = nullptr;
+    return s;
+}
+
+bool MiniGameReminder::init() {
+    JQAD::showAD(false);
+    if (!MiniGameBaseLayer::init()) return false;
+    designSize_ = kMiniGameSizeDevice;
+    topLayer_ = Layer::create();
+    MiniGameUtil::scaleLayerToMiddleTop(topLayer_, designSize_);
+    scheduleUpdate();
+    setTouchEnabled(true);
+    return true;
+}
+
+void MiniGameReminder::initReminderLayer() {
+    const float w = designSize_.width, h = designSize_.height;
+    Sprite* bar = Sprite::create(MiniGameUtil::getUICommonPath("bar1.png"));
+    const Size b = bar->getContentSize();
+    bar->setPosition(w / 2, h - b.height / 2);
+    if (b.width > 0) bar->setScaleX(w / b.width);
+
+    Sprite* nameBar = Sprite::create(MiniGameUtil::getUICommonPath("gamenamebar.png"));
+    const Size n = nameBar->getContentSize();
+    nameBar->setPosition(n.width / 2, b.height / 2);
+    bar->addChild(nameBar);
+    // An id without a game has no name or picture to show.
+    const bool known = gameId_ >= 1 && gameId_ <= MiniGameCatalog::kGameCount;
+    if (known) {
+        Sprite* name = Sprite::create(MiniGameUtil::getUICommonPath(numbered("name", gameId_).c_str()));
+        name->setPosition(n.width / 2, n.height / 2);
+        nameBar->addChild(name);
+    }
+
+    auto* start = MenuItemImage::create(MiniGameUtil::getUICommonPath("start.png"),
+                                        MiniGameUtil::getUICommonPath("start1.png"),
+                                        [this](Object* sender) { closeReminder(sender); });
+    start->setPosition(b.width - start->getContentSize().width / 2, b.height / 2);
+    Menu* menu = Menu::create({start});
+    menu->setPosition(0, 0);
+    bar->addChild(menu);
+    topLayer_->addChild(bar, 5);
+
+    Sprite* panel = Sprite::create(MiniGameUtil::getUICommonPath("tsbar.png"));
+    panel->setPosition(w * 0.5f, h * 0.45f);
+    topLayer_->addChild(panel, 0);
+    if (known) {
+        const Size p = panel->getContentSize();
+        Sprite* howTo = Sprite::create(MiniGameUtil::getUICommonPath(numbered("remind", gameId_).c_str()));
+        howTo->setPosition(p.width / 2, p.height / 2);
+        howTo->setScale(0.9f);
+        panel->addChild(howTo);
+    }
+}
+
+void MiniGameReminder::closeReminder(Object*) {
+    Audio::get()->playEffect("button.wav");
+    // A second press before the game is built builds no second game.
+    scheduleOnce([this](float) { closeScene(); }, "closeScene", 0.5f);
+}
+
+void MiniGameReminder::closeScene() {
+    if (Scene* game = MiniGameCatalog::sceneFor(gameId_)) Director::get()->replaceScene(game);
+}
