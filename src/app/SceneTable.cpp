@@ -4,6 +4,8 @@
 
 #include "engine/app/Director.h"
 #include "engine/node/Layer.h"
+#include "frame/map/ORB_SelectLevelScene.h"
+#include "frame/tip/ORB_SelectLevelTipLayer.h"
 #include "frame/title/ORB_StartScene.h"
 #include "kit/Screens.h"
 #include "minigames/framework/MiniGameGlobals.h"
@@ -16,7 +18,7 @@ using engine::Scene;
 namespace screens {
 
 Scene* title() { return ORB_StartScene::scene(); }
-Scene* levelMap() { return nullptr; }
+Scene* levelMap() { return ORB_SelectLevelScene::scene(); }
 Scene* level(int) { return nullptr; }
 Scene* miniGameHub(int unused, bool keepProp) { return MiniGameMainPage::scene(unused, keepProp); }
 
@@ -47,6 +49,13 @@ struct Entry {
 const std::vector<Entry>& table() {
     static const std::vector<Entry> t = {
         {"title", [] { Director::get()->replaceScene(screens::title()); }},
+        {"map", [] { Director::get()->replaceScene(screens::levelMap()); }},
+        {"tip:1", [] { Director::get()->replaceScene(ORB_SelectLevelTipLayer::scene(1)); }},
+        {"tip:2", [] { Director::get()->replaceScene(ORB_SelectLevelTipLayer::scene(2)); }},
+        {"tip:3", [] { Director::get()->replaceScene(ORB_SelectLevelTipLayer::scene(3)); }},
+        {"tip:4", [] { Director::get()->replaceScene(ORB_SelectLevelTipLayer::scene(4)); }},
+        {"tip:5", [] { Director::get()->replaceScene(ORB_SelectLevelTipLayer::scene(5)); }},
+        {"tip:6", [] { Director::get()->replaceScene(ORB_SelectLevelTipLayer::scene(6)); }},
         {"hub", [] { overTitle(screens::miniGameHub(4, false)); }},
         {"ladder", [] { overHub(1); }},
         {"tilt", [] { overHub(2); }},

@@ -1,8 +1,8 @@
 // The framework's pieces on their own: the gem rule, random integers, digit
 // labels, the heads-up bar's numbers and ticks, and the two start overlays.
-#include "minigames_fixture.h"
 #include "engine/platform/Random.h"
 #include "minigames/framework/MiniGamePopLayer.h"
+#include "minigames_fixture.h"
 
 namespace mgtest {
 namespace {
@@ -21,16 +21,18 @@ protected:
 TEST(GemRule, PaysInProportionTruncatedAndFullAboveTheGamesScore) {
     struct Case {
         int gameId, score, gems;
-    } cases[] = {
-        {1, 0, 0},       {1, 60, 15},  {1, 119, 29},   {1, 120, 30},   {1, 121, 30}, {1, 100000, 30},
-        {4, 99, 29},     {4, 101, 30}, {2, 19999, 29}, {3, 2499, 29},  {3, 100, 1},
-        {1, -5, 0},                                            // a negative score pays nothing
-        {-1, 500, 0},    {0, 500, 0},  {9, 500, 0},                // no row for the id
-        {8, 50, 15},                                           // the table's last row
-    };
+    } cases[] =
+        {
+            {1, 0, 0},      {1, 60, 15},     {1, 119, 29}, {1, 120, 30},
+            {1, 121, 30},   {1, 100000, 30}, {4, 99, 29},  {4, 101, 30},
+            {2, 19999, 29}, {3, 2499, 29},   {3, 100, 1},  {1, -5, 0},  // a negative score pays nothing
+            {-1, 500, 0},   {0, 500, 0},     {9, 500, 0},               // no row for the id
+            {8, 50, 15},                                                // the table's last row
+        };
     for (const Case& c : cases) {
         globle_GameId = c.gameId;
-        EXPECT_EQ(MiniGameResult::gemsForScore(c.score), c.gems) << "game " << c.gameId << " score " << c.score;
+        EXPECT_EQ(MiniGameResult::gemsForScore(c.score), c.gems)
+            << "game " << c.gameId << " score " << c.score;
     }
     globle_GameId = -1;
 }
@@ -74,11 +76,13 @@ TEST_F(PartsTest, DigitLabelsAlignAndAreNotRebuiltForTheSameText) {
 
     const unsigned layouts = label->layoutCount();
     Sprite* first = label->characterSprites()[0];
-    for (int i = 0; i < 5; ++i) label->setTextWithSpace("120", 0, kFile, MiniGameImageLabelSpriteTextAlignment::Right);
+    for (int i = 0; i < 5; ++i)
+        label->setTextWithSpace("120", 0, kFile, MiniGameImageLabelSpriteTextAlignment::Right);
     EXPECT_EQ(label->layoutCount(), layouts);
     EXPECT_EQ(label->characterSprites()[0], first);
 
-    label->setTextWithSpace("4x2", 0, kFile, MiniGameImageLabelSpriteTextAlignment::Left);  // no picture for x
+    label->setTextWithSpace("4x2", 0, kFile,
+                            MiniGameImageLabelSpriteTextAlignment::Left);  // no picture for x
     EXPECT_EQ(label->getChildrenCount(), 2u);
     label->setTextWithSpace("", 0, kFile, MiniGameImageLabelSpriteTextAlignment::Left);
     EXPECT_EQ(label->getChildrenCount(), 0u);

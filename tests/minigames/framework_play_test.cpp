@@ -1,9 +1,9 @@
 // A whole mini-game played by touch on the tests' own tap game: the hub, the
 // instruction screen, the tap-to-start overlay, pause, game over, the result and
 // back to a hub that counts the gems in.
-#include "minigames_fixture.h"
 #include "minigames/framework/MiniGamePause.h"
 #include "minigames/hub/MiniGameMainPage.h"
+#include "minigames_fixture.h"
 
 namespace mgtest {
 namespace {

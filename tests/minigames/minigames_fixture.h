@@ -31,7 +31,9 @@ using namespace engine;
 inline std::string ui(const std::string& name) { return "MiniGames/UICommon/" + name; }
 
 // Plays as hub game 4 under the breakout's best-score key.
-class TapGame : public MiniGameBaseLayer, public MiniGameTapLayerFinishedDelegate, public MiniGameGameOverDelegate {
+class TapGame : public MiniGameBaseLayer,
+                public MiniGameTapLayerFinishedDelegate,
+                public MiniGameGameOverDelegate {
 public:
     enum class State { Waiting, Playing, Over };
     static constexpr int kSeconds = 3;
@@ -95,10 +97,12 @@ protected:
         TapGame::built = 0;
         TapGame::results = 0;
         MiniGameSharedService::getGameInstance()->currentProp = nullptr;
-        for (int id = 1; id <= MiniGameCatalog::kGameCount; ++id) saved_[id - 1] = MiniGameCatalog::factory(id);
+        for (int id = 1; id <= MiniGameCatalog::kGameCount; ++id)
+            saved_[id - 1] = MiniGameCatalog::factory(id);
     }
     void TearDown() override {
-        for (int id = 1; id <= MiniGameCatalog::kGameCount; ++id) MiniGameCatalog::setFactory(id, saved_[id - 1]);
+        for (int id = 1; id <= MiniGameCatalog::kGameCount; ++id)
+            MiniGameCatalog::setFactory(id, saved_[id - 1]);
         offscreen::GameTest::TearDown();
     }
 
@@ -125,7 +129,9 @@ protected:
     }
     int gems() const { return Store::get()->getInt(keys::kMyGems, 0); }
     // The text of the digit label nearest to a picture's right, or of the first label.
-    static std::string textOf(const MiniGameImageLabelSprite* label) { return label ? label->getText() : "?"; }
+    static std::string textOf(const MiniGameImageLabelSprite* label) {
+        return label ? label->getText() : "?";
+    }
 
     // Opens the hub over the title screen by its button, as a child would.
     void openHubFromTitle() {

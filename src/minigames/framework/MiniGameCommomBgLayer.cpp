@@ -48,7 +48,7 @@ bool MiniGameCommomBgLayer::init() {
     addChild(uiLayer_, 5);
 
     auto stretched = [&](const char* picture, float drop) {
-        Sprite* s = Sprite::create(MiniGameUtil::getUICommonPath(picture));
+        Sprite* s = MiniGameUtil::commonSprite(picture);
         const Size size = s->getContentSize();
         s->setPosition(W / 2, H - drop - size.height / 2);
         if (size.width > 0) s->setScaleX(W / size.width);
@@ -61,19 +61,19 @@ bool MiniGameCommomBgLayer::init() {
     const Size barSize = topBar->getContentSize();
 
     if (showTimer_) {
-        Sprite* clock = Sprite::create(MiniGameUtil::getUICommonPath("clock.png"));
+        Sprite* clock = MiniGameUtil::commonSprite("clock.png");
         const Size c = clock->getContentSize();
         clock->setPosition(c.width / 2, H * 0.845f - dynamicValue(20));
         uiLayer_->addChild(clock);
         secondsLabel_ = makeDigits(c.width * 1.05f, H * 0.82f - dynamicValue(20), seconds_);
     }
-    Sprite* caption = Sprite::create(MiniGameUtil::getUICommonPath("sc.png"));
+    Sprite* caption = MiniGameUtil::commonSprite("sc.png");
     caption->setPosition(W * 0.45f, H * 0.84f - dynamicValue(20));
     uiLayer_->addChild(caption);
     scoreLabel_ = makeDigits(W * 0.55f, H * 0.82f - dynamicValue(20), score_);
 
     if (MiniGameSharedService::getGameInstance()->currentProp) {
-        Sprite* targetBar = Sprite::create(MiniGameUtil::getUICommonPath("targetbar.png"));
+        Sprite* targetBar = MiniGameUtil::commonSprite("targetbar.png");
         const float th = targetBar->getContentSize().height;
         const float y = H - dynamicValue(78) - (barSize.height + th) / 2;
         targetBar->setPosition(W / 2, y);
@@ -85,9 +85,8 @@ bool MiniGameCommomBgLayer::init() {
                                        MiniGameImageLabelSpriteTextAlignment::Center);
     }
 
-    auto* pause = MenuItemImage::create(MiniGameUtil::getUICommonPath("pause1.png"),
-                                        MiniGameUtil::getUICommonPath("pause2.png"),
-                                        [this](Object* sender) { Pause(sender); });
+    auto* pause =
+        MiniGameUtil::commonButton("pause1.png", "pause2.png", [this](Object* sender) { Pause(sender); });
     pause->setPosition(barSize.width - pause->getContentSize().width / 2, barSize.height * 0.6f);
     Menu* menu = Menu::create({pause});
     menu->setPosition(0, 0);

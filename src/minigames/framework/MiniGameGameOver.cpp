@@ -28,20 +28,19 @@ bool MiniGameGameOver::init() {
     MiniGameUtil::scaleLayerToLeftbottom(backdrop_, kMiniGameSizeDevice);
     addChild(backdrop_);
 
-    Sprite* panel = Sprite::create(MiniGameUtil::getUICommonPath("newpannel.png"));
+    Sprite* panel = MiniGameUtil::commonSprite("newpannel.png");
     panel->setPosition(kMiniGameSizeDevice.width / 2, kMiniGameSizeDevice.height / 2);
     panel->setScale(0.01f);
     backdrop_->addChild(panel);
     const Size p = panel->getContentSize();
-    Sprite* title = Sprite::create(MiniGameUtil::getUICommonPath("gameOver.png"));
+    Sprite* title = MiniGameUtil::commonSprite("gameOver.png");
     title->setPosition(p.width * 0.5f, p.height * 0.8f);
     panel->addChild(title);
-    Sprite* words = Sprite::create(MiniGameUtil::getUICommonPath("newzi.png"));
+    Sprite* words = MiniGameUtil::commonSprite("newzi.png");
     words->setPosition(p.width * 0.5f, p.height * 0.6f);
     panel->addChild(words);
-    auto* ok = MenuItemImage::create(MiniGameUtil::getUICommonPath("ok1.png"),
-                                     MiniGameUtil::getUICommonPath("ok2.png"),
-                                     [this](Object* sender) { actionEndCallback(sender); });
+    auto* ok = MiniGameUtil::commonButton("ok1.png", "ok2.png",
+                                          [this](Object* sender) { actionEndCallback(sender); });
     ok->setPosition(p.width * 0.5f, p.height * 0.3f);
     Menu* menu = Menu::create({ok});
     menu->setPosition(0, 0);

@@ -17,9 +17,8 @@ using namespace engine;
 
 namespace {
 
-MenuItemImage* button(const char* normal, const char* pressed, std::function<void(Object*)> action) {
-    return MenuItemImage::create(MiniGameUtil::getUICommonPath(normal),
-                                 MiniGameUtil::getUICommonPath(pressed), std::move(action));
+MenuItemSprite* button(const char* normal, const char* pressed, std::function<void(Object*)> action) {
+    return MiniGameUtil::commonButton(normal, pressed, std::move(action));
 }
 
 }  // namespace
@@ -44,18 +43,18 @@ bool MiniGamePause::init() {
     barLayer_ = Layer::create();
     MiniGameUtil::scaleLayerToMiddleTop(barLayer_, layoutSize_);
 
-    Sprite* topBar = Sprite::create(MiniGameUtil::getUICommonPath("gamebar1.png"));
+    Sprite* topBar = MiniGameUtil::commonSprite("gamebar1.png");
     const Size bar = topBar->getContentSize();
     topBar->setPosition(W / 2, H - bar.height / 2);
     if (bar.width > 0) topBar->setScaleX(W / bar.width);
-    Sprite* plate = Sprite::create(MiniGameUtil::getUICommonPath("dbar.png"));
+    Sprite* plate = MiniGameUtil::commonSprite("dbar.png");
     const Size d = plate->getContentSize();
     plate->setPosition(bar.width / 2, d.height * 0.9f);
     topBar->addChild(plate);
-    Sprite* caption = Sprite::create(MiniGameUtil::getUICommonPath("pause.png"));
+    Sprite* caption = MiniGameUtil::commonSprite("pause.png");
     caption->setPosition(d.width / 2, d.height / 2);
     plate->addChild(caption);
-    MenuItemImage* resume = button("x1.png", "x2.png", [this](Object* sender) { closePause(sender); });
+    MenuItemSprite* resume = button("x1.png", "x2.png", [this](Object* sender) { closePause(sender); });
     const Size r = resume->getContentSize();
     resume->setPosition(bar.width - r.width / 2, r.height * 0.85f);
     Menu* barMenu = Menu::create({resume});
@@ -63,13 +62,13 @@ bool MiniGamePause::init() {
     topBar->addChild(barMenu);
     barLayer_->addChild(topBar, 5);
 
-    Sprite* panel = Sprite::create(MiniGameUtil::getUICommonPath("pbar.png"));
+    Sprite* panel = MiniGameUtil::commonSprite("pbar.png");
     panel->setPosition(W / 2, H / 2);
     addChild(panel, 5);
     const Size p = panel->getContentSize();
-    MenuItemImage* restart = button("re1.png", "re2.png", [this](Object* sender) { Restart(sender); });
+    MenuItemSprite* restart = button("re1.png", "re2.png", [this](Object* sender) { Restart(sender); });
     restart->setPosition(p.width / 2, p.height * 0.65f);
-    MenuItemImage* quit = button("quit1.png", "quit2.png", [this](Object* sender) { Quit(sender); });
+    MenuItemSprite* quit = button("quit1.png", "quit2.png", [this](Object* sender) { Quit(sender); });
     quit->setPosition(p.width / 2, p.height * 0.35f);
     Menu* menu = Menu::create({restart, quit});
     menu->setPosition(0, 0);

@@ -19,6 +19,10 @@ public:
     bool isTouched() const { return touched_; }
 
     bool ccTouchBegan(engine::Touch* touch) override;
+    // The veil is pinned with the fit scale of the design size; it grows so that
+    // on a window of another shape it still covers the whole window.
+    void setScaleX(float s) override;
+    void setScaleY(float s) override;
     const char* className() const override { return "MiniGamePopLayer"; }
 
 private:

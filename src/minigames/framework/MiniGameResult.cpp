@@ -65,7 +65,7 @@ bool MiniGameResult::init() {
 
 void MiniGameResult::initResultLayer() {
     const float W = kMiniGameSizeDevice.width, H = kMiniGameSizeDevice.height;
-    Sprite* panel = Sprite::create(MiniGameUtil::getUICommonPath("gfbar.png"));
+    Sprite* panel = MiniGameUtil::commonSprite("gfbar.png");
     panel->setPosition(W / 2, H / 2);
     panel->setScale(0.3f);
     backdrop_->addChild(panel);
@@ -73,7 +73,7 @@ void MiniGameResult::initResultLayer() {
     const Size p = panel->getContentSize();
 
     auto picture = [&](const char* name, float fx, float fy) {
-        Sprite* s = Sprite::create(MiniGameUtil::getUICommonPath(name));
+        Sprite* s = MiniGameUtil::commonSprite(name);
         s->setPosition(p.width * fx, p.height * fy);
         panel->addChild(s);
     };
@@ -95,9 +95,8 @@ void MiniGameResult::initResultLayer() {
     picture("gem2.png", 0.4f, 0.44f);
     gemsLabel_ = digits("hs_", gems_, 0.48f, 0.39f, MiniGameImageLabelSpriteTextAlignment::Left);
 
-    auto* quit = MenuItemImage::create(MiniGameUtil::getUICommonPath("quit1.png"),
-                                       MiniGameUtil::getUICommonPath("quit2.png"),
-                                       [this](Object* sender) { Quit(sender); });
+    auto* quit =
+        MiniGameUtil::commonButton("quit1.png", "quit2.png", [this](Object* sender) { Quit(sender); });
     quit->setPosition(p.width * 0.5f, -p.height * 0.1f);
     Menu* menu = Menu::create({quit});
     menu->setPosition(0, 0);
@@ -148,7 +147,7 @@ void MiniGameResult::Restart(Object*) {
 }
 
 void MiniGameResult::initGameOver() {
-    gameOver_ = Sprite::create(MiniGameUtil::getUICommonPath("gameOver.png"));
+    gameOver_ = MiniGameUtil::commonSprite("gameOver.png");
     gameOver_->setPosition(kMiniGameSizeDevice.width / 2, kMiniGameSizeDevice.height / 2);
     gameOver_->setScale(0.3f);
     backdrop_->addChild(gameOver_);

@@ -51,7 +51,7 @@ bool MiniGameCountDownLayer::init() {
     JQAD::showAD(true);
     if (!Layer::init()) return false;
     backdrop_ = addBackdrop(this);
-    Sprite* digit = Sprite::create(MiniGameUtil::getUICommonPath(kCountSteps[0].picture));
+    Sprite* digit = MiniGameUtil::commonSprite(kCountSteps[0].picture);
     digit->setPosition(kMiniGameSizeDevice.width / 2, kMiniGameSizeDevice.height / 2);
     backdrop_->addChild(digit);
     showStep(digit, 0);
@@ -98,7 +98,7 @@ bool MiniGameTapLayer::init() {
     if (!Layer::init()) return false;
     backdrop_ = addBackdrop(this);
     backdrop_->setOpacity(128);
-    Sprite* hand = Sprite::create(MiniGameUtil::getUICommonPath("shouzhi1.png"));
+    Sprite* hand = MiniGameUtil::commonSprite("shouzhi1.png");
     hand->setPosition(kMiniGameSizeDevice.width / 2, kMiniGameSizeDevice.height / 2);
     backdrop_->addChild(hand);
     Animation* tapping = Animation::create();

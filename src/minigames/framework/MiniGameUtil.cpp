@@ -5,8 +5,10 @@
 
 #include "engine/app/Director.h"
 #include "engine/base/Object.h"
+#include "engine/node/Sprite.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Store.h"
+#include "engine/ui/MenuItemSprite.h"
 
 namespace {
 
@@ -50,6 +52,16 @@ bool MiniGameUtil::isPhoneRetina() {
 }
 
 std::string MiniGameUtil::convertIntToString(int n) { return std::to_string(n); }
+
+engine::Sprite* MiniGameUtil::commonSprite(const std::string& name) {
+    if (engine::Sprite* s = engine::Sprite::create(getUICommonPath(name.c_str()))) return s;
+    return engine::Sprite::create();
+}
+
+engine::MenuItemSprite* MiniGameUtil::commonButton(const std::string& normal, const std::string& pressed,
+                                                   std::function<void(engine::Object*)> action) {
+    return engine::MenuItemSprite::create(commonSprite(normal), commonSprite(pressed), std::move(action));
+}
 
 void MiniGameUtil::setTotalCoins(int n) {
     engine::Store::get()->setInt(kCoinsKey, n);

@@ -4,10 +4,15 @@
 // scale a design value for the device and draw a random integer.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "kit/Utilities.h"
+
+namespace engine {
+class MenuItemSprite;
+}
 
 class MiniGameUtil : private KXUtilities {
 public:
@@ -43,6 +48,13 @@ public:
     using KXUtilities::scaleLayerToRightTop;
 
     static std::string convertIntToString(int n);
+
+    // A picture of the shared folder, or an empty sprite when it cannot be
+    // loaded, so that a screen lays itself out whatever its pictures.
+    static engine::Sprite* commonSprite(const std::string& name);
+    // A button of two pictures of the shared folder, normal and pressed.
+    static engine::MenuItemSprite* commonButton(const std::string& normal, const std::string& pressed,
+                                                std::function<void(engine::Object*)> action);
 
     // The coin total under "MY_COINS", which no screen shows.
     static void setTotalCoins(int n);

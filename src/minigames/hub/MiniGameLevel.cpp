@@ -38,12 +38,12 @@ bool MiniGameLevel::init() {
     MiniGameUtil::scaleLayerToLeftbottom(backdrop_, kMiniGameSizeDevice);
     addChild(backdrop_);
 
-    Sprite* panel = Sprite::create(MiniGameUtil::getUICommonPath("tanchukuang1.png"));
+    Sprite* panel = MiniGameUtil::commonSprite("tanchukuang1.png");
     panel->setPosition(w / 2, h / 2);
     panel->setScale(0.2f);
     backdrop_->addChild(panel);
     const Size p = panel->getContentSize();
-    Sprite* caption = Sprite::create(MiniGameUtil::getUICommonPath("lzi.png"));
+    Sprite* caption = MiniGameUtil::commonSprite("lzi.png");
     caption->setPosition(p.width * 0.5f, p.height * 0.7f);
     panel->addChild(caption);
 
@@ -57,9 +57,8 @@ bool MiniGameLevel::init() {
                                   MiniGameImageLabelSpriteTextAlignment::Left);
     panel->addChild(levelLabel_);
 
-    auto* ok = MenuItemImage::create(MiniGameUtil::getUICommonPath("mok1.png"),
-                                     MiniGameUtil::getUICommonPath("mok2.png"),
-                                     [this](Object* sender) { actionEndCallback(sender); });
+    auto* ok = MiniGameUtil::commonButton("mok1.png", "mok2.png",
+                                          [this](Object* sender) { actionEndCallback(sender); });
     ok->setPosition(p.width * 0.5f, p.height * 0.2f);
     Menu* menu = Menu::create({ok});
     menu->setPosition(0, 0);

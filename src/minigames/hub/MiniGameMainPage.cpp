@@ -6,6 +6,7 @@
 #include "engine/node/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/Notifications.h"
 #include "engine/platform/Store.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -74,11 +75,11 @@ bool MiniGameMainPage::init() {
     topBarLayer_ = topBar_;
     MiniGameUtil::scaleLayerToMiddleTop(topBar_, designSize_);
 
-    Sprite* bar = Sprite::create(MiniGameUtil::getUICommonPath("bar1.png"));
+    Sprite* bar = MiniGameUtil::commonSprite("bar1.png");
     const Size b = bar->getContentSize();
     bar->setPosition(w / 2, h - b.height / 2);
     if (b.width > 0) bar->setScaleX(w / b.width);
-    Sprite* gold = Sprite::create(MiniGameUtil::getUICommonPath("goldbar.png"));
+    Sprite* gold = MiniGameUtil::commonSprite("goldbar.png");
     const Size g = gold->getContentSize();
     gold->setPosition(b.width / 2, b.height / 2);
     bar->addChild(gold);
@@ -94,9 +95,8 @@ bool MiniGameMainPage::init() {
     counter_->setScale(0.6f);
     gold->addChild(counter_);
 
-    closeButton_ = MenuItemImage::create(MiniGameUtil::getUICommonPath("guanbi1.png"),
-                                         MiniGameUtil::getUICommonPath("guanbi2.png"),
-                                         [this](Object* sender) { closeMainPage(sender); });
+    closeButton_ = MiniGameUtil::commonButton("guanbi1.png", "guanbi2.png",
+                                              [this](Object* sender) { closeMainPage(sender); });
     closeButton_->setPosition(b.width - closeButton_->getContentSize().width / 2, b.height / 2);
     Menu* menu = Menu::create({closeButton_});
     menu->setPosition(0, 0);
@@ -123,17 +123,16 @@ Size MiniGameMainPage::sizeOfCellInScrollView(MiniGameScrollView*) { return {kCe
 
 MenuItem* MiniGameMainPage::itemInScrollViewAtIndex(MiniGameScrollView*, int index) {
     const int id = index + 1;
-    auto* cell = MenuItemImage::create(
-        MiniGameUtil::getUICommonPath("gbar1.png"), MiniGameUtil::getUICommonPath("gbar2.png"),
-        [this](Object* sender) { selectCellInScrollItemMenuCallFunc(sender); });
+    auto* cell = MiniGameUtil::commonButton(
+        "gbar1.png", "gbar2.png", [this](Object* sender) { selectCellInScrollItemMenuCallFunc(sender); });
     cell->setTag(id);
     const Size c = cell->getContentSize();
     const std::string picture = "game" + std::to_string(id) + ".png";
-    Sprite* game = Sprite::create(MiniGameUtil::getUICommonPath(picture.c_str()));
+    Sprite* game = MiniGameUtil::commonSprite(picture);
     game->setPosition(c.width / 2, c.height / 2);
     cell->addChild(game);
     if (getCoin != 0 && id == globle_GameId) {
-        coinMarker_ = Sprite::create(MiniGameUtil::getUICommonPath("jinbi1.png"));
+        coinMarker_ = MiniGameUtil::commonSprite("jinbi1.png");
         coinMarker_->setPosition(c.width / 2, c.height / 2);
         cell->addChild(coinMarker_);
         scheduleOnce([this](float) { moveCoinToAim(); }, kMoveCoinKey, 0.3f);
@@ -163,15 +162,17 @@ void MiniGameMainPage::goBack() {
     if (!inputEnabled_) return;
     Director::get()->popScene();
     JQAD::endFlurryTimedEvent("MiniGames");
+    // The games changed the gems without telling anyone: the screen below
+    // shows its counters afresh.
+    NotificationCenter::get()->postNotification(notes::kCoinsChanged);
 }
 
 void MiniGameMainPage::moveCoinToAim() {
     if (!coinMarker_) return;
     const Vec2 a = coinMarker_->getParent()->convertToWorldSpace(coinMarker_->getPosition());
     float cellHeight = 0;
-    if (Sprite* probe = Sprite::create(MiniGameUtil::getUICommonPath("gbar3.png")))
-        cellHeight = probe->getContentSize().height;
-    flyingGem_ = Sprite::create(MiniGameUtil::getUICommonPath("gem1.png"));
+    if (Sprite* probe = MiniGameUtil::commonSprite("gbar3.png")) cellHeight = probe->getContentSize().height;
+    flyingGem_ = MiniGameUtil::commonSprite("gem1.png");
     flyingGem_->setPosition(a.x, a.y - cellHeight / 2);
     topBarLayer_->addChild(flyingGem_, 30);
     sparkle_ = ParticleSystem::create(MiniGameUtil::getUICommonPath("gold.plist"));

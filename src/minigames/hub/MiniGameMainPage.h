@@ -9,7 +9,7 @@
 
 namespace engine {
 class MenuItem;
-class MenuItemImage;
+class MenuItemSprite;
 class ParticleSystem;
 class Sprite;
 }  // namespace engine
@@ -58,5 +58,5 @@ private:
     engine::ParticleSystem* sparkle_ = nullptr;
     bool inputEnabled_ = false;
     int countStep_ = 1;
-    engine::MenuItemImage* closeButton_ = nullptr;
+    engine::MenuItemSprite* closeButton_ = nullptr;
 };

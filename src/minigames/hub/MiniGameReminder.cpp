@@ -49,38 +49,37 @@ bool MiniGameReminder::init() {
 
 void MiniGameReminder::initReminderLayer() {
     const float w = designSize_.width, h = designSize_.height;
-    Sprite* bar = Sprite::create(MiniGameUtil::getUICommonPath("bar1.png"));
+    Sprite* bar = MiniGameUtil::commonSprite("bar1.png");
     const Size b = bar->getContentSize();
     bar->setPosition(w / 2, h - b.height / 2);
     if (b.width > 0) bar->setScaleX(w / b.width);
 
-    Sprite* nameBar = Sprite::create(MiniGameUtil::getUICommonPath("gamenamebar.png"));
+    Sprite* nameBar = MiniGameUtil::commonSprite("gamenamebar.png");
     const Size n = nameBar->getContentSize();
     nameBar->setPosition(n.width / 2, b.height / 2);
     bar->addChild(nameBar);
     // An id without a game has no name or picture to show.
     const bool known = gameId_ >= 1 && gameId_ <= MiniGameCatalog::kGameCount;
     if (known) {
-        Sprite* name = Sprite::create(MiniGameUtil::getUICommonPath(numbered("name", gameId_).c_str()));
+        Sprite* name = MiniGameUtil::commonSprite(numbered("name", gameId_));
         name->setPosition(n.width / 2, n.height / 2);
         nameBar->addChild(name);
     }
 
-    auto* start = MenuItemImage::create(MiniGameUtil::getUICommonPath("start.png"),
-                                        MiniGameUtil::getUICommonPath("start1.png"),
-                                        [this](Object* sender) { closeReminder(sender); });
+    auto* start = MiniGameUtil::commonButton("start.png", "start1.png",
+                                             [this](Object* sender) { closeReminder(sender); });
     start->setPosition(b.width - start->getContentSize().width / 2, b.height / 2);
     Menu* menu = Menu::create({start});
     menu->setPosition(0, 0);
     bar->addChild(menu);
     topLayer_->addChild(bar, 5);
 
-    Sprite* panel = Sprite::create(MiniGameUtil::getUICommonPath("tsbar.png"));
+    Sprite* panel = MiniGameUtil::commonSprite("tsbar.png");
     panel->setPosition(w * 0.5f, h * 0.45f);
     topLayer_->addChild(panel, 0);
     if (known) {
         const Size p = panel->getContentSize();
-        Sprite* howTo = Sprite::create(MiniGameUtil::getUICommonPath(numbered("remind", gameId_).c_str()));
+        Sprite* howTo = MiniGameUtil::commonSprite(numbered("remind", gameId_));
         howTo->setPosition(p.width / 2, p.height / 2);
         howTo->setScale(0.9f);
         panel->addChild(howTo);
