@@ -1,5 +1,8 @@
 // The hub, the instruction screen and the level pop-up, played by touch.
 #include "engine/platform/Notifications.h"
+#include "engine/platform/Store.h"
+#include "kit/Screens.h"
+#include "shell/StoredKeys.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "minigames/framework/MiniGamePause.h"
@@ -39,12 +42,8 @@ protected:
     }
 };
 
-TEST_F(HubTest, OpensOverTheTitleAndClosesBackToItWithFreshCounters) {
+TEST_F(HubTest, OpensOverTheTitleAndClosesBackToIt) {
     launch();
-    Ref<Node> bar = Node::create();  // stands for a screen's counters
-    int refreshed = 0;
-    NotificationCenter::get()->addObserver(
-        bar, [&](Object*) { ++refreshed; }, notes::kCoinsChanged);
     openHubFromTitle();
     EXPECT_EQ(depth(), 2u);
     Node* close = h().find(ui("guanbi1.png"));
@@ -59,8 +58,39 @@ TEST_F(HubTest, OpensOverTheTitleAndClosesBackToItWithFreshCounters) {
     EXPECT_EQ(depth(), 1u);
     ASSERT_NE(h().find("stare1.png"), nullptr);
     EXPECT_EQ(h().javaCalls("endFlurryTimedEvent"), std::vector<std::string>{"MiniGames"});
-    EXPECT_EQ(refreshed, 1);
-    NotificationCenter::get()->removeObserver(bar, notes::kCoinsChanged);
+}
+
+// Gems won while the hub is open reach the counters of the screen below when it
+// comes back on stage; the hub itself posts nothing.
+TEST_F(HubTest, TheScreenBelowShowsFreshCountersWhenTheHubCloses) {
+    launch();
+    Director::get()->replaceScene(screens::levelMap());
+    h().step(2);
+    auto gemsShown = [&] {
+        for (Node* n : h().nodes()) {
+            NodeInfo info;
+            n->inspect(info);
+            if (info.text && std::string(n->className()) == "WVImageLabelSpriteFormated") return *info.text;
+        }
+        return std::string();
+    };
+    int posted = 0;
+    Ref<Node> watcher = Node::create();
+    NotificationCenter::get()->addObserver(watcher, [&](Object*) { ++posted; }, notes::kCoinsChanged);
+    openHub();
+    Store::get()->setInt(keys::kMyGems, 7);
+    Store::get()->flush();
+    Director::get()->popScene();
+    h().step(120);
+    EXPECT_EQ(posted, 0);
+    bool sawSeven = false;
+    for (Node* n : h().nodes()) {
+        NodeInfo info;
+        n->inspect(info);
+        if (info.text && *info.text == "7") sawSeven = true;
+    }
+    EXPECT_TRUE(sawSeven) << "first counter shows " << gemsShown();
+    NotificationCenter::get()->removeAllObservers(watcher);
 }
 
 TEST_F(HubTest, ACellOpensItsInstructionScreenAndStartPutsTheGameInItsPlace) {

@@ -162,9 +162,6 @@ void MiniGameMainPage::goBack() {
     if (!inputEnabled_) return;
     Director::get()->popScene();
     JQAD::endFlurryTimedEvent("MiniGames");
-    // The games changed the gems without telling anyone: the screen below
-    // shows its counters afresh.
-    NotificationCenter::get()->postNotification(notes::kCoinsChanged);
 }
 
 void MiniGameMainPage::moveCoinToAim() {
