@@ -135,6 +135,10 @@ TEST_F(TiltTest, BeforeTheTapItBouncesInPlaceEvery64FramesAndTiltAlreadySteers) 
     for (int i = 0; i < 64; ++i) EXPECT_EQ(ys[i], ys[i + 64]) << "frame " << i;
     EXPECT_FLOAT_EQ(top - start, 124);
     EXPECT_EQ(game->score(), 324) << "(0.08 x 480 + 124) x 2, counted before the start";
+    bool barShowsIt = false;
+    for (Node* n : h().nodes())
+        if (auto* l = dynamic_cast<MiniGameImageLabelSprite*>(n)) barShowsIt |= l->getText() == "324";
+    EXPECT_FALSE(barShowsIt) << "the bar is not told before the start";
     EXPECT_GE(effects("WhackBoo_normal.mp3"), 2) << "one at every landing";
     std::size_t i = 0;
     for (GameElement* p : platforms(game)) EXPECT_EQ(p->getPosition(), where[i++]) << "the level waits";
