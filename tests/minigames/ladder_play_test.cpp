@@ -148,7 +148,7 @@ TEST_F(LadderTest, TheFirstJumpMovesTheChildAndLaterJumpsMoveTheWorld) {
     countDown(game);
     Node* child = game->child();
     const Vec2 start = child->getPosition();
-    LadderProp* second = game->clouds().at(1);
+    Ref<LadderProp> second(game->clouds().at(1));  // held: it leaves the stair on the second jump
     const Vec2 secondAt = second->getPosition();
 
     hop(1);
