@@ -3,8 +3,10 @@
 
 #include <array>
 
+#include "engine/node/Sprite.h"
 #include "minigames/games/bird/MiniGameBirdFlyScene.h"
 #include "minigames/games/breakout/MiniGameBreakOutScene.h"
+#include "minigames/games/ladder/LadderProp.h"
 #include "minigames/games/ladder/MiniGameJumpLadderScene.h"
 #include "minigames/games/tilt/MiniGameJumpScene.h"
 
