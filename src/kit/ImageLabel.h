@@ -42,6 +42,8 @@ public:
     const engine::RefVector<engine::Sprite>& characterSprites() const { return sprites_; }
 
     const char* className() const override { return "WVImageLabelSprite"; }
+    // Tools read the text the label is showing or counting towards.
+    void inspect(engine::NodeInfo& info) const override { info.text = getText(); }
 
 private:
     engine::RefVector<engine::Sprite> sprites_;

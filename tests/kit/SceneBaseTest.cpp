@@ -74,7 +74,7 @@ TEST_F(SceneBaseTest, GiftButtonPulsesForeverAndOpensTheHub) {
     gift->activate();
     EXPECT_EQ(screen->opened, 1);
     const auto calls = java.takeCalls();
-    ASSERT_EQ(calls.size(), 2u);
+    ASSERT_GE(calls.size(), 2u);  // then the hub's own requests
     EXPECT_EQ(calls[0].method, "logFlurryEvent");
     EXPECT_EQ(std::get<std::string>(calls[0].args[0]), "MiniGamesFromGame");
     EXPECT_EQ(calls[1].method, "logFlurryTimedEvent");

@@ -1,0 +1,71 @@
+#include "frame/dialogs/DialogFrame.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/app/Director.h"
+#include "engine/node/Layer.h"
+#include "engine/node/Sprite.h"
+#include "engine/platform/Audio.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemSprite.h"
+#include "kit/PopLayer.h"
+#include "kit/Utilities.h"
+#include "shell/DesignGlobals.h"
+
+using namespace engine;
+
+namespace dialog {
+
+// The dim lives in the modal layer, which is pinned to the middle top at the fit
+// scale; in that layer's space the window reaches past the design size on the
+// sides or below.
+LayerColor* dimCoveringWindow() {
+    const Size win = Director::get()->getWinSize();
+    const float W = kSizeDevice.width, H = kSizeDevice.height;
+    const float s = KXUtilities::calculateFitScaleTimes(kSizeDevice);
+    const float wide = win.width / s, high = win.height / s;
+    LayerColor* dim = LayerColor::create({0, 0, 0, 0}, wide, high);
+    dim->setPosition(W / 2 - wide / 2, H - high);
+    dim->runAction(fadeTo(0.3f, 150));
+    return dim;
+}
+
+Frame build(Node* owner, const char* panelPicture, Vec2 panelAt, Pop pop) {
+    Frame f;
+    f.modal = KXUI::KXPopLayer::create();
+    f.modal->setIsSelfDismiss(false);
+    KXUtilities::scaleLayerToMiddleTop(f.modal, kSizeDevice);
+    f.dim = dimCoveringWindow();
+    f.modal->addChild(f.dim);
+    f.panel = Sprite::create(panelPicture);
+    if (f.panel) {
+        f.panel->setPosition(panelAt);
+        if (pop == Pop::Grow) {
+            f.panel->setScale(0.3f);
+            f.panel->runAction(scaleTo(0.2f, 1.0f));
+        }
+        f.modal->addChild(f.panel);
+    }
+    owner->addChild(f.modal);
+    return f;
+}
+
+MenuItemImage* button(Node* parent, const std::string& normal, const std::string& pressed, Vec2 at,
+                      std::function<void()> action) {
+    if (!parent) return nullptr;
+    auto* item = MenuItemImage::create(normal, pressed, [action = std::move(action)](Object*) { action(); });
+    if (!item) return nullptr;
+    item->setPosition(at);
+    Menu* menu = Menu::create({item});
+    menu->setPosition(0, 0);
+    parent->addChild(menu);
+    return item;
+}
+
+Vec2 topRightCorner(Node* panel, Node* item) {
+    const Size p = panel->getContentSize(), i = item->getContentSize();
+    return {p.width - i.width / 2, p.height - i.height / 2};
+}
+
+void playPress() { Audio::get()->playEffect("sub_button.wav", false); }
+
+}  // namespace dialog

@@ -1,0 +1,36 @@
+// Recording the first touch on the mini-games' backdrop.
+#include "minigames/framework/MiniGamePopLayer.h"
+
+#include "engine/app/Director.h"
+
+namespace MINIGAMEUI {
+
+MiniGamePopLayer* MiniGamePopLayer::create(const std::vector<engine::Node*>& children) {
+    auto* layer = new MiniGamePopLayer();
+    if (!layer->initWithChildren(children)) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool MiniGamePopLayer::ccTouchBegan(engine::Touch* touch) {
+    if (!KXPopLayer::ccTouchBegan(touch)) return false;
+    touched_ = true;
+    return true;
+}
+
+void MiniGamePopLayer::setScaleX(float s) {
+    KXPopLayer::setScaleX(s);
+    const engine::Size win = engine::Director::get()->getWinSize();
+    if (s > 0) setContentSize({win.width / s, getContentSize().height});
+}
+
+void MiniGamePopLayer::setScaleY(float s) {
+    KXPopLayer::setScaleY(s);
+    const engine::Size win = engine::Director::get()->getWinSize();
+    if (s > 0) setContentSize({getContentSize().width, win.height / s});
+}
+
+}  // namespace MINIGAMEUI

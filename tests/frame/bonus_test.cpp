@@ -1,0 +1,158 @@
+// The daily bonus played by touch on a moved clock: the countdown, the blink,
+// the boxes, the payout and the end after the tenth.
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/Store.h"
+#include "engine/text/Label.h"
+#include "engine/ui/MenuItem.h"
+#include "frame/bonus/WVBonusMenuItem.h"
+#include "map_stage.h"
+
+using namespace engine;
+using map_stage::Key;
+using map_stage::MapTest;
+
+namespace {
+
+constexpr const char* kButton = "bonus/b1.png";
+
+class BonusTest : public MapTest {
+protected:
+    WVBonusMenuItem* button() const { return running<WVBonusMenuItem>("WVBonusMenuItem"); }
+    std::string countdown() const {
+        for (Node* c : button()->getChildren())
+            if (auto* label = dynamic_cast<Label*>(c)) return label->isVisible() ? label->getString() : "";
+        return "";
+    }
+    bool ready() const {
+        return button()->isEnabled() && button()->getChildByTag(WVBonusMenuItem::kBlinkTag) != nullptr;
+    }
+    // The three box buttons, in order.
+    std::vector<Node*> boxes() const {
+        std::vector<Node*> out;
+        for (Node* n : h().nodes())
+            if (dynamic_cast<MenuItem*>(n) && n->getTag() >= 10 && n->getTag() < 13) out.push_back(n);
+        return out;
+    }
+    bool layerOpen() const { return running<Node>("WV_BonusLayer") != nullptr; }
+    // Opens the bonus, waits for the boxes and picks the middle one.
+    void takeBonus() {
+        ASSERT_TRUE(h().tapPicture(kButton));
+        h().step(40);
+        auto all = boxes();
+        ASSERT_EQ(all.size(), 3u);
+        h().tap(h().centerOf(all[1]));
+    }
+    int coins() const { return Store::get()->getInt(keys::kMyCoins); }
+    int taken() const { return Store::get()->getInt(keys::kBonusTimes); }
+    // Seeds a wait that started `ago` seconds before the launch.
+    void waitingSince(double ago, int bonuses) {
+        seed({{keys::kBonusPreSaveTime, h().options().time - ago, true},
+              {keys::kBonusTimes, double(bonuses)}});
+    }
+};
+
+TEST_F(BonusTest, TheFirstBonusCountsDownAnHourThenBlinksAndPays) {
+    start();
+    openMap();
+    EXPECT_EQ(countdown(), "01:00:00");
+    EXPECT_FALSE(ready());
+    h().tap(h().centerOf(button()));
+    EXPECT_FALSE(layerOpen());
+
+    h().moveClock(3590);
+    h().step(7);
+    const long left = 3600 - (long(sys::now()) - long(h().options().time));
+    ASSERT_GT(left, 0);
+    EXPECT_EQ(countdown(), WVBonusMenuItem::formatlastTime(left));
+    EXPECT_FALSE(ready());
+    h().moveClock(double(left));
+    h().step(7);
+    EXPECT_TRUE(ready());
+    EXPECT_EQ(countdown(), "");
+
+    ASSERT_TRUE(h().tapPicture(kButton));
+    ASSERT_TRUE(layerOpen());
+    auto all = boxes();
+    ASSERT_EQ(all.size(), 3u);
+    h().tap(h().centerOf(all[0]));  // still rising: not yet
+    EXPECT_EQ(taken(), 0);
+    h().step(40);
+    h().tap(h().centerOf(all[1]));
+    h().tap(h().centerOf(all[2]));  // one box only
+    EXPECT_EQ(taken(), 1);
+    EXPECT_DOUBLE_EQ(Store::get()->getDouble(keys::kBonusPreSaveTime), double(long(sys::now())));
+    h().step(6);
+    EXPECT_EQ(countdown(), "24:00:00");
+    EXPECT_FALSE(ready());
+    EXPECT_EQ(h().javaCalls("setLocalNotification").back(),
+              "3,,Your Daily Bonus is ready! Get it Now!,259200");
+
+    const int before = coins();
+    std::set<std::string> shown;
+    for (int frame = 0; frame < 60 * 5 && layerOpen(); ++frame) {
+        h().step(1);
+        for (const char* open : {"bonus/box2.png", "bonus/box3.png", "bonus/box4.png"})
+            if (h().find(open)) shown.insert(open);
+    }
+    EXPECT_FALSE(layerOpen());
+    const int won = coins() - before;
+    EXPECT_TRUE(won == 100 || won == 300) << won;
+    EXPECT_EQ(shown.size(), 3u);  // the chosen amount and the two that were missed
+}
+
+TEST_F(BonusTest, TheSecondBonusAlwaysPaysFiveHundred) {
+    for (long seed : {1L, 2L, 3L, 4L}) {
+        start({.data = {}, .assets = {}, .seed = seed});
+        waitingSince(86400, 1);
+        openMap();
+        EXPECT_TRUE(ready());
+        const int before = coins();
+        takeBonus();
+        h().step(60 * 5);
+        EXPECT_EQ(coins() - before, 500) << "seed " << seed;
+        TearDown();
+    }
+}
+
+TEST_F(BonusTest, TheTenthBonusRetiresTheButtonForGood) {
+    offscreen::Options o;
+    o.data = ::testing::TempDir() + "bonus-tenth";
+    std::filesystem::remove_all(o.data);
+    start(o);
+    waitingSince(86400 + 10, 9);
+    openMap();
+    takeBonus();
+    EXPECT_EQ(taken(), 10);
+    EXPECT_EQ(button(), nullptr);
+    auto cancels = h().javaCalls("cancelLocalNotification");
+    ASSERT_GE(cancels.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(cancels.end() - 3, cancels.end()),
+              (std::vector<std::string>{"1", "2", "3"}));
+    h().step(60 * 5);
+    TearDown();
+
+    start(o);
+    openMap();
+    ASSERT_NE(button(), nullptr);
+    EXPECT_FALSE(button()->isVisibleOnStage());
+    std::filesystem::remove_all(o.data);
+}
+
+TEST_F(BonusTest, AClockSetBackMakesTheBonusReady) {
+    start();
+    waitingSince(-5000, 3);
+    openMap();
+    EXPECT_TRUE(ready());
+}
+
+TEST_F(BonusTest, CountdownText) {
+    const std::pair<long, const char*> cases[] = {
+        {3600, "01:00:00"}, {86399, "23:59:59"}, {59, "00:00:59"}, {0, "00:00:00"}, {360000, "100:00:00"}};
+    for (auto [seconds, text] : cases) EXPECT_EQ(WVBonusMenuItem::formatlastTime(seconds), text);
+}
+
+}  // namespace

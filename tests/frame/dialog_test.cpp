@@ -1,0 +1,311 @@
+// The currency dialogs, played by touch over a stand-in level.
+#include <functional>
+
+#include "dialog_stage.h"
+#include "engine/node/Sprite.h"
+#include "engine/ui/MenuItemSprite.h"
+#include "frame/dialogs/YL_NoticeDialogs.h"
+#include "frame/dialogs/YL_PurchaseLayers.h"
+#include "kit/PopLayer.h"
+
+using namespace engine;
+using economytest::onScene;
+using economytest::setPurse;
+using economytest::shown;
+using economytest::Stage;
+
+namespace {
+
+class DialogTest : public offscreen::GameTest {
+protected:
+    Stage* stage = nullptr;
+
+    void open(int coins = 0, int gems = 0, int level = 1) {
+        start();
+        setPurse(coins, gems, level);
+        stage = Stage::open(h());
+    }
+    void add(Node* dialog, int z) { Director::get()->getRunningScene()->addChild(dialog, z); }
+    // The pack buttons themselves, not the pictures inside them.
+    std::vector<Node*> packButtons() {
+        std::vector<Node*> out;
+        for (Node* n : h().findAll("bc_jb1.png"))
+            if (dynamic_cast<MenuItem*>(n)) out.push_back(n);
+        return out;
+    }
+    int coins() { return Store::get()->getInt(keys::kMyCoins); }
+    int gems() { return Store::get()->getInt(keys::kMyGems); }
+};
+
+LayerColor* dimOf(Node* dialog) {
+    for (Node* n : dialog->getChildren())
+        if (auto* modal = dynamic_cast<KXUI::KXPopLayer*>(n))
+            for (Node* c : modal->getChildren())
+                if (std::string(c->className()) == "LayerColor") return static_cast<LayerColor*>(c);
+    return nullptr;
+}
+
+TEST_F(DialogTest, EveryDialogDimsPopsAndKeepsTheScreenBelowDead) {
+    struct Case {
+        const char* name;
+        std::function<Node*()> make;
+        const char* panel;
+        const char* closeWith;
+        bool pops;
+    };
+    const Case cases[] = {
+        {"coin packs", [] { return YL_PurchaseCoinsLayer::create(nullptr); }, "bc_jinbibar2.png", "x1.png",
+         true},
+        {"free gems", [] { return YL_PurchaseGemsLayer::create(nullptr); }, "bc_jinbibar1.png", "x1.png",
+         false},
+        {"coins short", [] { return YL_CoinsNotEnoughDialog::create(); }, "jbbz_jinbibuzubar.png", "x1.png",
+         true},
+        {"gems short", [] { return YL_GemsNotEnoughDialog::create(); }, "jbbz_jinbibuzubar.png", "x1.png",
+         true},
+        {"tip", [] { return YL_tipDialog::create(); }, "jbbz_jinbibuzubar.png", "jbbz_ok1.png", true},
+        {"tool unlock", [] { return YL_UnlockToolDialog::create(20, "jinbi.png", 0, ""); },
+         "js_jiesuobar.png", "x1.png", true},
+        {"congratulations", [] { return YL_Congratulations::create(true); }, "cong_tbar.png", "x1.png", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        Node* dialog = c.make();
+        add(dialog, 140);
+        Node* panel = h().find(c.panel);
+        ASSERT_NE(panel, nullptr);
+        LayerColor* dim = dimOf(dialog);
+        ASSERT_NE(dim, nullptr);
+        EXPECT_EQ(panel->getScale(), c.pops ? 0.3f : 1.0f);
+        EXPECT_EQ(dim->getOpacity(), 0);
+        h().step(11);
+        if (c.pops) { EXPECT_LT(panel->getScale(), 1.0f); }
+        h().step(8);
+        EXPECT_EQ(panel->getScale(), 1.0f);
+        EXPECT_EQ(dim->getOpacity(), 150);
+        // The dim reaches every edge of the window.
+        Rect box = h().boxOf(dim);
+        Size win = h().windowSize();
+        EXPECT_LE(box.minX(), 0.5f);
+        EXPECT_LE(box.minY(), 0.5f);
+        EXPECT_GE(box.maxX(), win.width - 0.5f);
+        EXPECT_GE(box.maxY(), win.height - 0.5f);
+
+        // Taps beside the panel and on the bar below reach nothing.
+        h().tap({4, 4});
+        h().tap(h().centerOf(stage->bar->skipButton));
+        EXPECT_EQ(stage->touchesReached, 0);
+        EXPECT_TRUE(stage->calls.empty());
+        EXPECT_EQ(dialog->getParent(), Director::get()->getRunningScene());  // a touch does not close it
+
+        h().takeEvents();
+        ASSERT_TRUE(h().tapPicture(c.closeWith));
+        bool pressed = false;
+        for (auto& e : h().takeEvents())
+            pressed |= e.kind == offscreen::Event::Kind::Effect && e.name == "sub_button.wav";
+        EXPECT_TRUE(pressed);
+        h().step();
+        EXPECT_EQ(dialog->getParent(), nullptr);
+        h().tap({4, 4});
+        EXPECT_EQ(stage->touchesReached, 1);
+        TearDown();
+    }
+}
+
+TEST_F(DialogTest, LevelPaymentPaysOrSaysWhatIsShort) {
+    struct Case {
+        int level, coins, gems;
+        const char* opens;  // the notice, or null when it pays
+        int coinsAfter, gemsAfter, levelAfter;
+    };
+    const Case cases[] = {
+        {1, 100, 0, nullptr, 0, 0, 2},
+        {2, 5000, 10, "YL_GemsNotEnoughDialog", 5000, 10, 2},
+        {3, 1000, 100, "YL_CoinsNotEnoughDialog", 1000, 100, 3},
+        {4, 0, 0, "YL_GemsNotEnoughDialog", 0, 0, 4},
+        {5, 6000, 200, nullptr, 0, 0, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        open(c.coins, c.gems, c.level);
+        auto* dialog = YL_LevelUpDialog::create();
+        dialog->setLevelUpDialogDelegate(stage);
+        add(dialog, economy::kLevelUpDialogZ);
+        EXPECT_EQ(coins(), c.coinsAfter);
+        EXPECT_EQ(gems(), c.gemsAfter);
+        EXPECT_EQ(Store::get()->getInt(keys::kMyLevel), c.levelAfter);
+        EXPECT_EQ(Store::get()->getBool(keys::kLevelUnlocked[c.level + 1]), c.opens == nullptr);
+        if (c.opens) {
+            Node* notice = onScene(c.opens);
+            ASSERT_NE(notice, nullptr);
+            EXPECT_EQ(notice->getZOrder(), economy::kShortageDialogZ);
+            EXPECT_EQ(onScene(c.opens[3] == 'G' ? "YL_CoinsNotEnoughDialog" : "YL_GemsNotEnoughDialog"),
+                      nullptr);
+            h().step(200);
+            EXPECT_TRUE(stage->calls.empty());
+        } else {
+            // The bars count down to what is left; the map hears of it once the show is over.
+            h().step(30);
+            EXPECT_EQ(shown(stage->bar->getCoinsLabel()), "0");
+            h().step(107);
+            EXPECT_TRUE(stage->calls.empty());
+            h().step(2);
+            EXPECT_EQ(stage->calls, std::vector<std::string>{"level up"});
+            EXPECT_EQ(onScene("YL_LevelUpDialog"), nullptr);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(DialogTest, APaidLevelIsOpenOnDiskBeforeTheShowEnds) {
+    open(100, 0, 1);
+    add(YL_LevelUpDialog::create(), economy::kLevelUpDialogZ);
+    h().step(10);
+    // What a game closed now would find on the next start.
+    Store* reopened = Store::reopen(h().dataFolder());
+    EXPECT_EQ(reopened->getInt(keys::kMyCoins), 0);
+    EXPECT_EQ(reopened->getInt(keys::kMyLevel), 2);
+    EXPECT_TRUE(reopened->getBool(keys::kLevelUnlocked[2]));
+}
+
+TEST_F(DialogTest, WithEveryLevelOpenNothingIsSold) {
+    open(9000, 900, 6);
+    add(YL_LevelUpDialog::create(), economy::kLevelUpDialogZ);
+    h().step(200);
+    EXPECT_EQ(coins(), 9000);
+    EXPECT_EQ(gems(), 900);
+    EXPECT_EQ(Store::get()->getInt(keys::kMyLevel), 6);
+    EXPECT_TRUE(stage->calls.empty());
+    EXPECT_EQ(onScene("YL_CoinsNotEnoughDialog"), nullptr);
+    EXPECT_EQ(onScene("YL_GemsNotEnoughDialog"), nullptr);
+}
+
+TEST_F(DialogTest, EachCoinPackTradesItsGemsAndTheLayerStaysOpen) {
+    open(0, 320);
+    h().tap(h().centerOf(stage->bar->addCoinsButton));
+    h().step(20);
+    auto packs = packButtons();
+    ASSERT_EQ(packs.size(), 3u);
+    int coinsWanted = 0, gemsLeft = 320;
+    for (std::size_t i = 0; i < 3; ++i) {
+        h().tap(h().centerOf(packs[i]));
+        coinsWanted += kCoinPacks[i].coins;
+        gemsLeft -= kCoinPacks[i].gems;
+        EXPECT_EQ(coins(), coinsWanted);
+        EXPECT_EQ(gems(), gemsLeft);
+    }
+    h().step(30);
+    EXPECT_EQ(shown(stage->bar->getCoinsLabel()), "3700");
+    EXPECT_EQ(shown(stage->bar->getGemsLabel()), "0");
+    EXPECT_NE(onScene("YL_PurchaseCoinsLayer"), nullptr);
+
+    // With no gems left the first pack opens the free gems over the packs.
+    h().tap(h().centerOf(packs[0]));
+    EXPECT_EQ(coins(), 3700);
+    Node* free = onScene("YL_PurchaseGemsLayer");
+    ASSERT_NE(free, nullptr);
+    EXPECT_EQ(free->getZOrder(), economy::kPurchaseLayerZ);
+    EXPECT_NE(onScene("YL_PurchaseCoinsLayer"), nullptr);
+    h().step(2);
+    // The button opens the mini-game hub over the screen.
+    ASSERT_TRUE(h().tapPicture("bc_get1.png"));
+    EXPECT_EQ(Director::get()->sceneStackDepth(), 2u);
+    EXPECT_EQ(h().javaCalls("logFlurryEvent"), std::vector<std::string>{"MiniGamesFromPurchase"});
+}
+
+TEST_F(DialogTest, ShortageNoticesLeadToTheCoinPacksAndTheGames) {
+    open(5, 19);
+    add(YL_CoinsNotEnoughDialog::create(), economy::kShortageDialogZ);
+    h().step(20);
+    ASSERT_TRUE(h().tapPicture("jbbz_ok1.png"));
+    EXPECT_EQ(onScene("YL_CoinsNotEnoughDialog"), nullptr);
+    ASSERT_NE(onScene("YL_PurchaseCoinsLayer"), nullptr);
+    h().step(20);
+    // Opened without a delegate: a trade still reaches the bars through the news.
+    auto packs = packButtons();
+    ASSERT_EQ(packs.size(), 3u);
+    h().tap(h().centerOf(packs[0]));
+    ASSERT_NE(onScene("YL_PurchaseGemsLayer"), nullptr);  // 19 gems are one short
+    EXPECT_EQ(coins(), 5);
+    Store::get()->setInt(keys::kMyGems, 20);
+    h().step(2);
+    h().tap(h().centerOf(h().findAll("x1.png").back()));  // the free gems' close, on top
+    EXPECT_EQ(onScene("YL_PurchaseGemsLayer"), nullptr);
+    h().step(2);
+    h().tap(h().centerOf(packs[0]));
+    h().step(30);
+    EXPECT_EQ(shown(stage->bar->getCoinsLabel()), "205");
+    EXPECT_EQ(shown(stage->bar->getGemsLabel()), "0");
+
+    ASSERT_TRUE(h().tapPicture("x1.png"));
+    add(YL_GemsNotEnoughDialog::create(), economy::kShortageDialogZ);
+    h().step(20);
+    ASSERT_TRUE(h().tapPicture("jbbz_freecoins1.png"));
+    EXPECT_EQ(onScene("YL_GemsNotEnoughDialog"), nullptr);
+    EXPECT_EQ(Director::get()->sceneStackDepth(), 2u);  // the mini-game hub
+}
+
+TEST_F(DialogTest, TheTipHasOnlyOkAndAsksForAnInterstitial) {
+    open();
+    add(YL_tipDialog::create(), economy::kTipDialogZ);
+    h().step(47);
+    EXPECT_TRUE(h().javaCalls("loadChartBoost").empty());
+    h().step(2);
+    EXPECT_EQ(h().javaCalls("loadChartBoost").size(), 1u);
+    EXPECT_EQ(h().find("x1.png"), nullptr);
+    ASSERT_TRUE(h().tapPicture("jbbz_ok1.png"));
+    EXPECT_EQ(onScene("YL_tipDialog"), nullptr);
+}
+
+TEST_F(DialogTest, BuyingAToolTakesItsGemsAndTellsTheLevel) {
+    open(0, 60);
+    auto* dialog = YL_UnlockToolDialog::create(60, "jinbi.png", 0, "");
+    dialog->setToolPurchaseDelegate(stage);
+    add(dialog, economy::kUnlockToolDialogZ);
+    h().step(20);
+    EXPECT_NE(h().find("js_jiesuo7.png"), nullptr);  // the general caption
+    EXPECT_FLOAT_EQ(dialog->priceLabel()->getScale(), 0.8f);
+    ASSERT_TRUE(h().tapPicture("js_unlock1.png"));
+    EXPECT_EQ(gems(), 0);
+    EXPECT_EQ(stage->calls, std::vector<std::string>{"bought 0"});
+    // The level posts the news a second time; the bar keeps the count it started.
+    WVImageLabelSpriteFormated* label = stage->bar->getGemsLabel();
+    EXPECT_NE(label->getActionByTag(WVImageLabelSpriteFormated::kCountActionTag), nullptr);
+    h().step(10);
+    EXPECT_NE(shown(label), "60");
+    EXPECT_NE(shown(label), "0");
+    h().step(10);
+    EXPECT_EQ(shown(label), "0");
+}
+
+TEST_F(DialogTest, AToolOneGemShortOrClosedStaysLocked) {
+    for (bool close : {false, true}) {
+        open(0, close ? 500 : 59);
+        auto* dialog = YL_UnlockToolDialog::create(60, "jinbi.png", 3, "js_jiesuo2.png");
+        dialog->setToolPurchaseDelegate(stage);
+        add(dialog, economy::kUnlockToolDialogZ);
+        h().step(20);
+        EXPECT_NE(h().find("js_jiesuo2.png"), nullptr);
+        ASSERT_TRUE(h().tapPicture(close ? "x1.png" : "js_unlock1.png"));
+        EXPECT_EQ(gems(), close ? 500 : 59);
+        EXPECT_TRUE(stage->calls.empty());
+        EXPECT_EQ(onScene("YL_GemsNotEnoughDialog") != nullptr, !close);
+        EXPECT_EQ(stage->bar->getGemsLabel()->getActionByTag(WVImageLabelSpriteFormated::kCountActionTag),
+                  nullptr);
+        TearDown();
+    }
+}
+
+TEST_F(DialogTest, APriceWiderThanTwoGemsIsSqueezedToFit) {
+    open();
+    auto* dialog = YL_UnlockToolDialog::create(12345, "jinbi.png", 0, "");
+    add(dialog, economy::kUnlockToolDialogZ);
+    h().step(20);
+    Node* gem = h().find("gem2.png");
+    ASSERT_NE(gem, nullptr);
+    const float room = float(int(2 * gem->getContentSize().width));
+    const float digitWidth = float(int(Sprite::create("ul_lv-shuzi0.png")->getContentSize().width));
+    EXPECT_NEAR(dialog->priceLabel()->getScale(), room / (5 * digitWidth), 1e-5);
+}
+
+}  // namespace
