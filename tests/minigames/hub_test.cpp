@@ -1,16 +1,16 @@
 // The hub, the instruction screen and the level pop-up, played by touch.
 #include "engine/platform/Notifications.h"
 #include "engine/platform/Store.h"
-#include "kit/Screens.h"
-#include "shell/StoredKeys.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "kit/Screens.h"
 #include "minigames/framework/MiniGamePause.h"
 #include "minigames/hub/MiniGameLevel.h"
 #include "minigames/hub/MiniGameMainPage.h"
 #include "minigames/hub/MiniGameReminder.h"
 #include "minigames/hub/MiniGameScrollView.h"
 #include "minigames_fixture.h"
+#include "shell/StoredKeys.h"
 
 namespace mgtest {
 namespace {
@@ -76,7 +76,8 @@ TEST_F(HubTest, TheScreenBelowShowsFreshCountersWhenTheHubCloses) {
     };
     int posted = 0;
     Ref<Node> watcher = Node::create();
-    NotificationCenter::get()->addObserver(watcher, [&](Object*) { ++posted; }, notes::kCoinsChanged);
+    NotificationCenter::get()->addObserver(
+        watcher, [&](Object*) { ++posted; }, notes::kCoinsChanged);
     openHub();
     Store::get()->setInt(keys::kMyGems, 7);
     Store::get()->flush();
