@@ -15,6 +15,7 @@
 #include "engine/input/Touch.h"
 #include "engine/node/Layer.h"
 #include "engine/node/Node.h"
+#include "engine/node/Sprite.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
@@ -66,6 +67,7 @@ Harness::~Harness() {
     if (launched_) {
         Director::get()->reset();
         Audio::get()->reset();
+        SpriteFrameCache::get()->removeAll();  // frames hold textures of this host's GL context
         TextureCache::get()->removeAllTextures();
     }
     setMissingAssetHook({});

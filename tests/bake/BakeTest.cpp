@@ -36,6 +36,36 @@ TEST(Sheet, SplitsPicturesAndExpandsFamiliesWithSharedParts) {
     EXPECT_EQ(missingReference(pictures[0].document), "");
 }
 
+TEST(Sheet, PacksFramesInRowsAndListsThem) {
+    const std::string sheet = R"(<svg xmlns="http://www.w3.org/2000/svg">
+      <svg data-file="ui/draw.png" width="64" height="40">
+        <svg data-frame="a.png" width="30" height="10"><rect width="30" height="10"/></svg>
+        <svg data-frame="b.png" width="20" height="16"/>
+        <svg data-frame="c.png" width="40" height="8"/>
+      </svg>
+      <svg data-file="full.png" width="20" height="20"><svg data-frame="big.png" width="20" height="4"/></svg>
+    </svg>)";
+    std::string error;
+    auto pictures = splitSheet(sheet, "", &error);
+    EXPECT_EQ(error, "big.png: the frames do not fit on the sheet");
+    std::string fits = sheet.substr(0, sheet.find("<svg data-file=\"full.png\"")) + "</svg>";
+    error.clear();
+    pictures = splitSheet(fits, "", &error);
+    ASSERT_EQ(error, "");
+    ASSERT_EQ(pictures.size(), 1u);
+    const auto& f = pictures[0].frames;
+    ASSERT_EQ(f.size(), 3u);
+    // a and b share the first row; c starts the next one under the taller of them
+    EXPECT_EQ(std::vector<int>({f[0].x, f[0].y, f[1].x, f[1].y, f[2].x, f[2].y}),
+              std::vector<int>({2, 2, 34, 2, 2, 20}));
+    EXPECT_NE(pictures[0].document.find("data-frame=\"b.png\" width=\"20\" height=\"16\" x=\"34\" y=\"2\""),
+              std::string::npos);
+    std::string list = frameList(pictures[0]);
+    EXPECT_NE(list.find("<key>c.png</key><dict><key>frame</key><string>{{2,20},{40,8}}</string>"),
+              std::string::npos);
+    EXPECT_NE(list.find("<string>draw.png</string>"), std::string::npos);
+}
+
 TEST(Sheet, RejectsBadPictures) {
     struct Case {
         const char* sheet;

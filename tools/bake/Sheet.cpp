@@ -3,8 +3,12 @@
 // A nested <svg data-file="a.png" width height> is one picture. A family is a nested
 // <svg data-files="a.png b.png ..."> with one or more data-vary-KEY="v1|v2|..." lists:
 // each picture of the family gets the drawing with every {KEY} replaced by its value.
+// A picture whose drawing holds nested <svg data-frame="name.png" width height> is a
+// packed sheet: the baker places those frames on it in rows and lists them in a
+// property list beside it.
 #include "Sheet.h"
 
+#include <algorithm>
 #include <pugixml.hpp>
 #include <regex>
 #include <set>
@@ -59,7 +63,57 @@ void collectPictures(const pugi::xml_node& node, std::vector<pugi::xml_node>& fo
     }
 }
 
+// Places the frames row by row, 2 pixels apart so that filtering never bleeds.
+std::vector<Frame> packFrames(pugi::xml_node picture, int width, int height, std::string* error) {
+    std::vector<Frame> frames;
+    std::vector<pugi::xml_node> nodes;
+    for (auto node : picture.select_nodes(".//*[@data-frame]")) nodes.push_back(node.node());
+    constexpr int gap = 2;
+    int x = gap, y = gap, row = 0;
+    for (auto node : nodes) {
+        Frame f{node.attribute("data-frame").value(), 0, 0, node.attribute("width").as_int(),
+                node.attribute("height").as_int()};
+        if (f.width <= 0 || f.height <= 0) {
+            *error = f.name + ": a frame needs a whole width and height";
+            return {};
+        }
+        if (x + f.width + gap > width) {
+            x = gap;
+            y += row + gap;
+            row = 0;
+        }
+        if (y + f.height + gap > height || f.width + 2 * gap > width) {
+            *error = f.name + ": the frames do not fit on the sheet";
+            return {};
+        }
+        f.x = x;
+        f.y = y;
+        (node.attribute("x") ? node.attribute("x") : node.append_attribute("x")).set_value(x);
+        (node.attribute("y") ? node.attribute("y") : node.append_attribute("y")).set_value(y);
+        x += f.width + gap;
+        row = std::max(row, f.height);
+        frames.push_back(f);
+    }
+    return frames;
+}
+
 }  // namespace
+
+std::string frameList(const Picture& sheet) {
+    std::string texture = sheet.file.substr(sheet.file.find_last_of('/') + 1);
+    std::ostringstream out;
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
+           "version=\"1.0\">\n<dict>\n<key>frames</key>\n<dict>\n";
+    for (const auto& f : sheet.frames) {
+        out << "<key>" << f.name << "</key><dict><key>frame</key><string>{{" << f.x << "," << f.y << "},{"
+            << f.width << "," << f.height << "}}</string><key>offset</key><string>{0,0}</string>"
+            << "<key>rotated</key><false/><key>sourceSize</key><string>{" << f.width << "," << f.height
+            << "}</string></dict>\n";
+    }
+    out << "</dict>\n<key>metadata</key>\n<dict><key>format</key><integer>2</integer>"
+        << "<key>textureFileName</key><string>" << texture << "</string></dict>\n</dict>\n</plist>\n";
+    return out.str();
+}
 
 std::string sharedParts(const std::string& sheet, std::string* error) {
     pugi::xml_document doc;
@@ -122,6 +176,8 @@ std::vector<Picture> splitSheet(const std::string& sheet, const std::string& pre
             }
         }
         open += ">";
+        std::vector<Frame> frames = packFrames(node, width, height, error);
+        if (!error->empty()) return {};
         std::string body = childrenText(node);
         for (size_t i = 0; i < files.size(); ++i) {
             std::string root = open, drawing = body;
@@ -129,7 +185,7 @@ std::vector<Picture> splitSheet(const std::string& sheet, const std::string& pre
                 root = replaceAll(root, key, values[i]);
                 drawing = replaceAll(drawing, key, values[i]);
             }
-            pictures.push_back({files[i], width, height, root + prelude + own + drawing + "</svg>"});
+            pictures.push_back({files[i], width, height, root + prelude + own + drawing + "</svg>", frames});
         }
     }
     return pictures;

@@ -6,12 +6,22 @@
 
 namespace bake {
 
+// One named rectangle of a packed sheet, in its pixels.
+struct Frame {
+    std::string name;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
 struct Picture {
     std::string file;  // output name, may contain folders ("Yoyex/1.png")
     int width = 0;
     int height = 0;
-    std::string document;  // a complete SVG of width x height
+    std::string document;       // a complete SVG of width x height
+    std::vector<Frame> frames;  // a packed sheet's frames, for its frame list
 };
+
+// The property list that names a packed sheet's frames (the picture's file with ".plist").
+std::string frameList(const Picture& sheet);
 
 // The <style> and <defs> of a sheet as text, for prepending to other sheets.
 std::string sharedParts(const std::string& sheet, std::string* error);

@@ -87,6 +87,17 @@ struct Planner {
                 jobs.push_back({picture.file, key, [picture](const fs::path& out, const fs::path&) {
                                     return renderPicture(picture, out);
                                 }});
+                if (!picture.frames.empty()) {
+                    std::string list = frameList(picture);
+                    std::string name = picture.file.substr(0, picture.file.find_last_of('.')) + ".plist";
+                    jobs.push_back({name, digest().add(list).hex(),
+                                    [list](const fs::path& out, const fs::path&) -> std::string {
+                                        std::FILE* f = std::fopen(out.c_str(), "wb");
+                                        if (!f) return "cannot write";
+                                        bool ok = std::fwrite(list.data(), 1, list.size(), f) == list.size();
+                                        return std::fclose(f) == 0 && ok ? "" : "cannot write";
+                                    }});
+                }
             }
             if (!why.empty()) return fail(file.string() + ": " + why);
         }

@@ -1,0 +1,40 @@
+// The stamps menu: a grid of the 24 stamps. A pick tells the listener that the
+// stamp changed and that the menu wants to be closed; it never removes itself.
+#pragma once
+
+#include "doodle/DrawListLayers.h"
+#include "doodle/Selector.h"
+#include "engine/node/Layer.h"
+
+namespace ZembraDraw {
+
+class DrawStampsMenu : public engine::Layer {
+public:
+    static DrawStampsMenu* create() { return engine::create<DrawStampsMenu>(); }
+    bool init() override;
+    void keyBackClicked() override;
+
+    virtual engine::Object* getListener() const { return listener_; }
+    virtual void setListener(engine::Object* l) { listener_ = l; }
+    virtual SEL_Sender getStampChangedSelector() const { return stampChanged_; }
+    virtual void setStampChangedSelector(SEL_Sender s) { stampChanged_ = s; }
+    virtual SEL_Sender getCloseSelector() const { return close_; }
+    virtual void setCloseSelector(SEL_Sender s) { close_ = s; }
+    virtual int getSelectedIndex() const { return selectedIndex_; }
+    virtual void setSelectedIndex(int index);
+    virtual DrawStampsListLayer* getDrawStampsListLayer() const { return stamps_; }
+
+    void drawStampsListLayerValueChangedCallback(engine::Object* sender);
+    void closeButtonPressedCallback(engine::Object* sender);
+
+    const char* className() const override { return "DrawStampsMenu"; }
+
+private:
+    engine::Object* listener_ = nullptr;
+    SEL_Sender stampChanged_ = nullptr;
+    SEL_Sender close_ = nullptr;
+    int selectedIndex_ = 0;
+    DrawStampsListLayer* stamps_ = nullptr;  // a child of the panel
+};
+
+}  // namespace ZembraDraw
