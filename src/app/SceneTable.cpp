@@ -8,6 +8,7 @@
 #include "frame/tip/ORB_SelectLevelTipLayer.h"
 #include "frame/title/ORB_StartScene.h"
 #include "kit/Screens.h"
+#include "levels/bath/ORB_BabySpaScene.h"
 #include "levels/clinic/ORB_BabyClinicScene.h"
 #include "levels/dressing/ORB_NewDressedScene.h"
 #include "levels/show/ORB_DisplayScene.h"
@@ -27,6 +28,8 @@ Scene* level(int number) {
     switch (number) {
         case 3:
             return ORB_BabyClinicScene::scene();
+        case 4:
+            return ORB_BabySpaScene::scene();
         case 6:
             return ORB_NewDressedScene::scene();
         default:
@@ -81,6 +84,7 @@ const std::vector<Entry>& table() {
         {"bird", [] { overHub(3); }},
         {"breakout", [] { overHub(4); }},
         {"level:3", [] { Director::get()->replaceScene(screens::level(3)); }},
+        {"level:4", [] { Director::get()->replaceScene(screens::level(4)); }},
         {"level:6", [] { Director::get()->replaceScene(screens::level(6)); }},
         // The family as a fresh dressing level hands it over.
         {"show", [] { showFreshFamily(); }},

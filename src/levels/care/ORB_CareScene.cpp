@@ -127,7 +127,8 @@ bool ORB_CareScene::init() {
     giftItem = addMiniGameButton(giftLayer);
     if (giftItem && giftItem->getParent()) {
         const Size item = giftItem->getContentSize();
-        giftItem->getParent()->setPosition(W() - 0.5f * item.width, 200 * sizeScale + 0.5f * item.height);
+        const float x = level_.giftLeft ? 0.5f * item.width : W() - 0.5f * item.width;
+        giftItem->getParent()->setPosition(x, 200 * sizeScale + 0.5f * item.height);
     }
     setTouchEnabled(true);
     return true;
@@ -155,6 +156,15 @@ int ORB_CareScene::toolIndex(const Node* tool) const {
     for (std::size_t i = 0; i < tools_.size(); ++i)
         if (tools_[i] == tool) return int(i);
     return -1;
+}
+
+void ORB_CareScene::spanWindow(Sprite* desk, int z) {
+    const float window = Director::get()->getWinSize().width;
+    desk->setAnchorPoint({0.5f, 0});
+    desk->setScaleX(window / desk->getContentSize().width / KXUtilities::calculateFitScaleTimes(designSize));
+    // The middle of the window, which is the middle of the design only on the design's shape.
+    desk->setPosition(toolLayer->convertToNodeSpace({0.5f * window, 0}).x, 0);
+    toolLayer->addChild(desk, z);
 }
 
 Vec2 ORB_CareScene::pointIn(Node* from, Vec2 p, Node* to) {
@@ -242,6 +252,7 @@ void ORB_CareScene::setToolStatus(bool on, WVTouchableSprite* tool) {
     boyDone = girlDone = false;
     if (isLockedTool(tool)) {
         tool->setTouchEnabled(lockOpen());
+        tool->setColor(kWhite);  // shows itself white once it is picked up
         Node* carrier = lockCarrier();
         carrier->setColor(kWhite);
         if (auto* sprite = dynamic_cast<Sprite*>(carrier)) playToolAnimation(sprite);
