@@ -74,9 +74,9 @@ constexpr WearRule kMotherRules[3] = {
 constexpr WearRule kTwinRules[3][2] = {
     {{Target::Girl, {0, 0.7f, 1, 0.6f}, 0, "bsy_%d.png", GirlTop, 13, {109, 503}},
      {Target::Boy, {0, 0.7f, 1, 0.6f}, 0, "ybsy_%d.png", BoyTop, 13, {399, 541}}},
-    {{Target::Girl, {0, 0.3f, 1, 0.7f}, 0, "bxy_%d.png", GirlBottom, 12, {136, 433}},
+    {{Target::Girl, {0, 0.3f, 1, 0.7f}, 0, "bxy_%d.png", GirlBottom, 12, {100, 433}},
      {Target::Boy, {0, 0.3f, 0.6f, 0.7f}, 0, "ybxy_%d.png", BoyBottom, 12, {356, 472}}},
-    {{Target::Girl, {0, 0.1f, 1, 0.5f}, 0, "bxz_%d.png", GirlShoes, 14, {201, 325}},
+    {{Target::Girl, {0, 0.1f, 1, 0.5f}, 0, "bxz_%d.png", GirlShoes, 14, {108, 290}},
      {Target::Boy, {0, 0.1f, 1, 0.5f}, 0, "ybxz_%d.png", BoyShoes, 14, {359, 364}}},
 };
 
