@@ -217,7 +217,7 @@ TEST_F(DressingTest, ASecondFingerDoesNotMixTheBarsUp) {
     h().step(20);
     // The held top follows the finger although its bar has gone; on the girl
     // it is her top that goes on, not a dress.
-    const Vec2 shift = girlSpot(0.5f, 0.85f) - h().centerOf(kidTop);
+    const Vec2 shift = girlSpot(0.5f, 0.85f) - (grab + Vec2{0, 10});
     for (int i = 1; i <= 6; ++i) {
         h().move(1, grab + Vec2{0, 10} + shift * (float(i) / 6));
         h().step(1);
