@@ -9,18 +9,34 @@
 #include "frame/title/ORB_StartScene.h"
 #include "kit/Screens.h"
 #include "kit/spare/HelloWorld.h"
+#include "levels/bath/ORB_BabySpaScene.h"
+#include "levels/clinic/ORB_BabyClinicScene.h"
+#include "levels/dressing/ORB_NewDressedScene.h"
+#include "levels/show/ORB_DisplayScene.h"
 #include "minigames/framework/MiniGameGlobals.h"
 #include "minigames/hub/MiniGameCatalog.h"
 #include "minigames/hub/MiniGameMainPage.h"
 
 using engine::Director;
+using engine::Ref;
 using engine::Scene;
 
 namespace screens {
 
 Scene* title() { return ORB_StartScene::scene(); }
 Scene* levelMap() { return ORB_SelectLevelScene::scene(); }
-Scene* level(int) { return nullptr; }
+Scene* level(int number) {
+    switch (number) {
+        case 3:
+            return ORB_BabyClinicScene::scene();
+        case 4:
+            return ORB_BabySpaScene::scene();
+        case 6:
+            return ORB_NewDressedScene::scene();
+        default:
+            return nullptr;
+    }
+}
 Scene* miniGameHub(int unused, bool keepProp) { return MiniGameMainPage::scene(unused, keepProp); }
 
 }  // namespace screens
@@ -40,6 +56,12 @@ void overHub(int gameId) {
     globle_GameId = gameId;
     targetScore = target[gameId - 1];
     if (Scene* game = MiniGameCatalog::sceneFor(gameId)) Director::get()->pushScene(game);
+}
+
+void showFreshFamily() {
+    Ref<ORB_NewDressedScene> level = ORB_NewDressedScene::create();
+    Director::get()->replaceScene(
+        ORB_DisplayScene::scene(level ? level->getMotherBody() : nullptr, nullptr, nullptr));
 }
 
 struct Entry {
@@ -62,6 +84,11 @@ const std::vector<Entry>& table() {
         {"tilt", [] { overHub(2); }},
         {"bird", [] { overHub(3); }},
         {"breakout", [] { overHub(4); }},
+        {"level:3", [] { Director::get()->replaceScene(screens::level(3)); }},
+        {"level:4", [] { Director::get()->replaceScene(screens::level(4)); }},
+        {"level:6", [] { Director::get()->replaceScene(screens::level(6)); }},
+        // The family as a fresh dressing level hands it over.
+        {"show", [] { showFreshFamily(); }},
         {"template", [] { Director::get()->replaceScene(HelloWorld::scene()); }},
     };
     return t;
