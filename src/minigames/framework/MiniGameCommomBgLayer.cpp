@@ -48,7 +48,7 @@ bool MiniGameCommomBgLayer::init() {
     addChild(uiLayer_, 5);
 
     auto stretched = [&](const char* picture, float drop) {
-        Sprite* s = MiniGameUtil::commonSprite(picture);
+        Sprite* s = MiniGameUtil::commonStrip(picture, layoutSize_);
         const Size size = s->getContentSize();
         s->setPosition(W / 2, H - drop - size.height / 2);
         if (size.width > 0) s->setScaleX(W / size.width);

@@ -43,7 +43,7 @@ bool MiniGamePause::init() {
     barLayer_ = Layer::create();
     MiniGameUtil::scaleLayerToMiddleTop(barLayer_, layoutSize_);
 
-    Sprite* topBar = MiniGameUtil::commonSprite("gamebar1.png");
+    Sprite* topBar = MiniGameUtil::commonStrip("gamebar1.png", layoutSize_);
     const Size bar = topBar->getContentSize();
     topBar->setPosition(W / 2, H - bar.height / 2);
     if (bar.width > 0) topBar->setScaleX(W / bar.width);

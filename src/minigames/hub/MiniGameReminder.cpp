@@ -49,7 +49,7 @@ bool MiniGameReminder::init() {
 
 void MiniGameReminder::initReminderLayer() {
     const float w = designSize_.width, h = designSize_.height;
-    Sprite* bar = MiniGameUtil::commonSprite("bar1.png");
+    Sprite* bar = MiniGameUtil::commonStrip("bar1.png", designSize_);
     const Size b = bar->getContentSize();
     bar->setPosition(w / 2, h - b.height / 2);
     if (b.width > 0) bar->setScaleX(w / b.width);
