@@ -9,6 +9,7 @@
 #include "frame/title/ORB_StartScene.h"
 #include "kit/Screens.h"
 #include "minigames/framework/MiniGameGlobals.h"
+#include "minigames/games/whack/MiniGameWhackBooLayer.h"
 #include "minigames/hub/MiniGameCatalog.h"
 #include "minigames/hub/MiniGameMainPage.h"
 
@@ -41,6 +42,12 @@ void overHub(int gameId) {
     if (Scene* game = MiniGameCatalog::sceneFor(gameId)) Director::get()->pushScene(game);
 }
 
+// A game that the hub does not offer lies over the hub, keeping the game id.
+void overHubAlone(Scene* (*scene)()) {
+    overTitle(screens::miniGameHub(4, false));
+    Director::get()->pushScene(scene());
+}
+
 struct Entry {
     const char* name;
     std::function<void()> open;  // lays the screen, and what lies under it
@@ -61,6 +68,7 @@ const std::vector<Entry>& table() {
         {"tilt", [] { overHub(2); }},
         {"bird", [] { overHub(3); }},
         {"breakout", [] { overHub(4); }},
+        {"whack", [] { overHubAlone(&MiniGameWhackBooLayer::scene); }},
     };
     return t;
 }
