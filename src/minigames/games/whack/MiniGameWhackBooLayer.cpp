@@ -1,6 +1,7 @@
 // Building the whack game, placing its waves, the taps and the clock.
 #include "minigames/games/whack/MiniGameWhackBooLayer.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/node/Sprite.h"
@@ -75,7 +76,10 @@ void MiniGameWhackBooLayer::initCountDownLayer() {
 
 void MiniGameWhackBooLayer::goStart() { state_ = RunState::Playing; }
 
-void MiniGameWhackBooLayer::ToResult() { MiniGameResult::ToResult(score, best_, keys::kBestFour); }
+// A score below 0 is shown as 0 and pays nothing.
+void MiniGameWhackBooLayer::ToResult() {
+    MiniGameResult::ToResult(std::max(score, 0), best_, keys::kBestFour);
+}
 
 void MiniGameWhackBooLayer::initAllCardItem() {
     const float W = layoutSize_.width, H = layoutSize_.height;
