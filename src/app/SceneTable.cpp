@@ -9,6 +9,7 @@
 #include "frame/title/ORB_StartScene.h"
 #include "kit/Screens.h"
 #include "minigames/framework/MiniGameGlobals.h"
+#include "minigames/games/cards/MiniGameCardMemoryLayer.h"
 #include "minigames/games/whack/MiniGameWhackBooLayer.h"
 #include "minigames/hub/MiniGameCatalog.h"
 #include "minigames/hub/MiniGameMainPage.h"
@@ -68,6 +69,7 @@ const std::vector<Entry>& table() {
         {"tilt", [] { overHub(2); }},
         {"bird", [] { overHub(3); }},
         {"breakout", [] { overHub(4); }},
+        {"cards", [] { overHubAlone(&MiniGameCardMemoryLayer::scene); }},
         {"whack", [] { overHubAlone(&MiniGameWhackBooLayer::scene); }},
     };
     return t;
