@@ -10,6 +10,7 @@
 #include "kit/Screens.h"
 #include "minigames/framework/MiniGameGlobals.h"
 #include "minigames/games/cards/MiniGameCardMemoryLayer.h"
+#include "minigames/games/odd/MiniGameFindDiffScene.h"
 #include "minigames/games/whack/MiniGameWhackBooLayer.h"
 #include "minigames/hub/MiniGameCatalog.h"
 #include "minigames/hub/MiniGameMainPage.h"
@@ -70,6 +71,7 @@ const std::vector<Entry>& table() {
         {"bird", [] { overHub(3); }},
         {"breakout", [] { overHub(4); }},
         {"cards", [] { overHubAlone(&MiniGameCardMemoryLayer::scene); }},
+        {"odd", [] { overHubAlone(&MiniGameFindDiffScene::scene); }},
         {"whack", [] { overHubAlone(&MiniGameWhackBooLayer::scene); }},
     };
     return t;
