@@ -8,6 +8,8 @@
 #include "frame/tip/ORB_SelectLevelTipLayer.h"
 #include "frame/title/ORB_StartScene.h"
 #include "kit/Screens.h"
+#include "levels/bath/ORB_BabySpaScene.h"
+#include "levels/clinic/ORB_BabyClinicScene.h"
 #include "minigames/framework/MiniGameGlobals.h"
 #include "minigames/games/cards/MiniGameCardMemoryLayer.h"
 #include "minigames/games/odd/MiniGameFindDiffScene.h"
@@ -22,7 +24,16 @@ namespace screens {
 
 Scene* title() { return ORB_StartScene::scene(); }
 Scene* levelMap() { return ORB_SelectLevelScene::scene(); }
-Scene* level(int) { return nullptr; }
+Scene* level(int number) {
+    switch (number) {
+        case 3:
+            return ORB_BabyClinicScene::scene();
+        case 4:
+            return ORB_BabySpaScene::scene();
+        default:
+            return nullptr;
+    }
+}
 Scene* miniGameHub(int unused, bool keepProp) { return MiniGameMainPage::scene(unused, keepProp); }
 
 }  // namespace screens
@@ -70,6 +81,8 @@ const std::vector<Entry>& table() {
         {"tilt", [] { overHub(2); }},
         {"bird", [] { overHub(3); }},
         {"breakout", [] { overHub(4); }},
+        {"level:3", [] { Director::get()->replaceScene(screens::level(3)); }},
+        {"level:4", [] { Director::get()->replaceScene(screens::level(4)); }},
         {"cards", [] { overHubAlone(&MiniGameCardMemoryLayer::scene); }},
         {"odd", [] { overHubAlone(&MiniGameFindDiffScene::scene); }},
         {"whack", [] { overHubAlone(&MiniGameWhackBooLayer::scene); }},
