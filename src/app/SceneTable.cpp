@@ -13,6 +13,7 @@
 #include "minigames/framework/MiniGameGlobals.h"
 #include "minigames/games/cards/MiniGameCardMemoryLayer.h"
 #include "minigames/games/odd/MiniGameFindDiffScene.h"
+#include "minigames/games/sorting/MiniGameSortingScene.h"
 #include "minigames/games/whack/MiniGameWhackBooLayer.h"
 #include "minigames/hub/MiniGameCatalog.h"
 #include "minigames/hub/MiniGameMainPage.h"
@@ -85,6 +86,7 @@ const std::vector<Entry>& table() {
         {"level:4", [] { Director::get()->replaceScene(screens::level(4)); }},
         {"cards", [] { overHubAlone(&MiniGameCardMemoryLayer::scene); }},
         {"odd", [] { overHubAlone(&MiniGameFindDiffScene::scene); }},
+        {"sorting", [] { overHubAlone(&MiniGameSortingScene::scene); }},
         {"whack", [] { overHubAlone(&MiniGameWhackBooLayer::scene); }},
     };
     return t;
