@@ -12,6 +12,7 @@
 #include "levels/clinic/ORB_BabyClinicScene.h"
 #include "minigames/framework/MiniGameGlobals.h"
 #include "minigames/games/cards/MiniGameCardMemoryLayer.h"
+#include "minigames/games/fishing/MiniGameFishingScene.h"
 #include "minigames/games/odd/MiniGameFindDiffScene.h"
 #include "minigames/games/sorting/MiniGameSortingScene.h"
 #include "minigames/games/whack/MiniGameWhackBooLayer.h"
@@ -85,6 +86,7 @@ const std::vector<Entry>& table() {
         {"level:3", [] { Director::get()->replaceScene(screens::level(3)); }},
         {"level:4", [] { Director::get()->replaceScene(screens::level(4)); }},
         {"cards", [] { overHubAlone(&MiniGameCardMemoryLayer::scene); }},
+        {"fishing", [] { overHubAlone(&MiniGameFishingScene::scene); }},
         {"odd", [] { overHubAlone(&MiniGameFindDiffScene::scene); }},
         {"sorting", [] { overHubAlone(&MiniGameSortingScene::scene); }},
         {"whack", [] { overHubAlone(&MiniGameWhackBooLayer::scene); }},
