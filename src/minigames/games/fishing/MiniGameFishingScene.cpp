@@ -12,6 +12,7 @@
 #include "engine/platform/Audio.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Store.h"
+#include "minigames/framework/MiniGameBgLayer.h"
 #include "minigames/framework/MiniGameCommomBgLayer.h"
 #include "minigames/framework/MiniGameResult.h"
 #include "minigames/framework/MiniGameUtil.h"
@@ -28,6 +29,8 @@ float tenths(int lo, int hi) { return float(createRandomInt(lo, hi)) / 10; }
 
 Scene* MiniGameFishingScene::scene() {
     Scene* s = Scene::create();
+    // The field is the width of the design; wider windows see this at their edges.
+    s->addChild(MiniGameBgLayer::layerWithFile(path("back.png")), -2);
     MiniGameFishingScene* game = create();
     if (!game) return s;
     s->addChild(game, 0);
