@@ -9,6 +9,7 @@
 #include "minigames/framework/MiniGameCommomBgLayer.h"
 #include "minigames/framework/MiniGameResult.h"
 #include "minigames/framework/MiniGameUtil.h"
+#include "minigames/props/MiniGamePurchasePopLayer.h"
 #include "shell/DesignGlobals.h"
 #include "shell/JQAD.h"
 #include "shell/StoredKeys.h"
@@ -62,6 +63,10 @@ void MiniGameCardMemoryLayer::initCountDownLayer() {
 }
 
 void MiniGameCardMemoryLayer::ToResult() { MiniGameResult::ToResult(score, best_, keys::kBestTwo); }
+
+void MiniGameCardMemoryLayer::restMenu() {
+    if (Node* parent = getParent()) parent->addChild(MiniGamePurchasePopLayer::scene(300, this), 50);
+}
 
 void MiniGameCardMemoryLayer::updaScore() {
     if (!scoreLabel_) return;
