@@ -8,8 +8,11 @@
 #include "frame/tip/ORB_SelectLevelTipLayer.h"
 #include "frame/title/ORB_StartScene.h"
 #include "kit/Screens.h"
+#include "kit/spare/HelloWorld.h"
 #include "levels/bath/ORB_BabySpaScene.h"
 #include "levels/clinic/ORB_BabyClinicScene.h"
+#include "levels/dressing/ORB_NewDressedScene.h"
+#include "levels/show/ORB_DisplayScene.h"
 #include "minigames/framework/MiniGameGlobals.h"
 #include "minigames/games/cards/MiniGameCardMemoryLayer.h"
 #include "minigames/games/fishing/MiniGameFishingScene.h"
@@ -20,6 +23,7 @@
 #include "minigames/hub/MiniGameMainPage.h"
 
 using engine::Director;
+using engine::Ref;
 using engine::Scene;
 
 namespace screens {
@@ -32,6 +36,8 @@ Scene* level(int number) {
             return ORB_BabyClinicScene::scene();
         case 4:
             return ORB_BabySpaScene::scene();
+        case 6:
+            return ORB_NewDressedScene::scene();
         default:
             return nullptr;
     }
@@ -63,6 +69,12 @@ void overHubAlone(Scene* (*scene)()) {
     Director::get()->pushScene(scene());
 }
 
+void showFreshFamily() {
+    Ref<ORB_NewDressedScene> level = ORB_NewDressedScene::create();
+    Director::get()->replaceScene(
+        ORB_DisplayScene::scene(level ? level->getMotherBody() : nullptr, nullptr, nullptr));
+}
+
 struct Entry {
     const char* name;
     std::function<void()> open;  // lays the screen, and what lies under it
@@ -85,6 +97,10 @@ const std::vector<Entry>& table() {
         {"breakout", [] { overHub(4); }},
         {"level:3", [] { Director::get()->replaceScene(screens::level(3)); }},
         {"level:4", [] { Director::get()->replaceScene(screens::level(4)); }},
+        {"level:6", [] { Director::get()->replaceScene(screens::level(6)); }},
+        // The family as a fresh dressing level hands it over.
+        {"show", [] { showFreshFamily(); }},
+        {"template", [] { Director::get()->replaceScene(HelloWorld::scene()); }},
         {"cards", [] { overHubAlone(&MiniGameCardMemoryLayer::scene); }},
         {"fishing", [] { overHubAlone(&MiniGameFishingScene::scene); }},
         {"odd", [] { overHubAlone(&MiniGameFindDiffScene::scene); }},
