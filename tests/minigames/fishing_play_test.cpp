@@ -126,5 +126,32 @@ TEST_F(FishingTest, AShellIsCaughtOnlyOnceItHasOpened) {
     EXPECT_EQ(game->score(), before + 10);
 }
 
+TEST_F(FishingTest, AfterAPauseTheReelWindsOnWhereItWas) {
+    Fishing* game = open();
+    countDown(game);
+    for (int i = 0; i < 2400 && !game->hookBusy(); ++i) {
+        if (swinging(game))
+            for (Node* n : h().nodes())
+                if (auto* fish = dynamic_cast<FishTag*>(n);
+                    fish && fish->state == FishTag::State::Swimming && aimedAt(game, fish)) {
+                    h().tap({100, 100});
+                    break;
+                }
+        h().step(1);
+    }
+    ASSERT_TRUE(game->hookBusy());
+    ASSERT_TRUE(game->reelPlaying());
+    ASSERT_TRUE(tapUI("pause1.png"));
+    h().step(2);
+    h().takeEvents();
+    ASSERT_TRUE(tapUI("x1.png"));
+    h().step(34);  // the pause closes half a second after the press
+    ASSERT_NE(findClass<Fishing>(), nullptr);
+    EXPECT_EQ(effects("lagan.mp3"), 1) << "the reel sound starts again";
+    auto* bar = findClass<MiniGameCommomBgLayer>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isPaused()) << "the game has caught up with the pause";
+}
+
 }  // namespace
 }  // namespace mgtest
