@@ -57,44 +57,33 @@ TEST_F(CardsTest, APlayerWithAGoodMemoryClearsTheTableAndKeepsTheBestScore) {
     EXPECT_EQ(faceDown().size(), 16u) << "the count-down covers the table";
     countDown(game);
 
-    std::map<std::string, Card*> seen;  // a front seen once, and where
     int misses = 0;
     while (game->state() == Cards::RunState::Playing) {
-        std::vector<Card*> down = faceDown();
+        const std::vector<Card*> down = faceDown();
         ASSERT_FALSE(down.empty());
+        auto seen = [&](Card* c) { return known_.count(c) > 0; };
+        // Both cards of a pair already seen, or else a new card and, if its
+        // partner has been seen, that one, else another new card.
         Card* a = nullptr;
         Card* b = nullptr;
-        for (auto& [front, card] : seen)  // a pair already known
-            for (Card* c : down)
-                if (c != card && c->getNormalPictureName() == kBack && known_.count(c) &&
-                    known_[c] == front && card->state() == Card::State::FaceDown)
-                    a = card, b = c;
+        for (Card* x : down)
+            for (Card* y : down)
+                if (x != y && seen(x) && seen(y) && known_[x] == known_[y]) a = x, b = y;
         std::string fa;
-        if (!a) {
-            for (Card* c : down)
-                if (!known_.count(c)) {
-                    a = c;
-                    break;
-                }
+        if (a) {
             fa = turn(a);
-            known_[a] = fa;
-            for (Card* c : down)
-                if (c != a && known_.count(c) && known_[c] == fa) b = c;
-            if (!b)
-                for (Card* c : down)
-                    if (c != a && !known_.count(c)) {
-                        b = c;
-                        break;
-                    }
         } else {
-            fa = turn(a);
+            for (Card* c : down)
+                if (!a && !seen(c)) a = c;
+            fa = known_[a] = turn(a);
+            for (Card* c : down)
+                if (c != a && seen(c) && known_[c] == fa) b = c;
+            for (Card* c : down)
+                if (!b && c != a && !seen(c)) b = c;
         }
         ASSERT_NE(b, nullptr);
-        const std::string fb = turn(b);
-        known_[b] = fb;
+        const std::string fb = known_[b] = turn(b);
         if (fa != fb) ++misses;
-        seen[fa] = a;
-        seen[fb] = b;
         settle();
     }
     EXPECT_LE(misses, 8) << "a good memory misses only while it is still looking";

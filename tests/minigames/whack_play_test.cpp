@@ -3,6 +3,8 @@
 // two-tap coin, the clock and the bomb; a player who only finds bombs; a wave
 // that finds every pot busy.
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "app/SceneTable.h"
 #include "minigames/games/whack/MiniGameWhackBooLayer.h"
@@ -148,6 +150,37 @@ TEST_F(WhackTest, APlayerWhoOnlyFindsBombsEndsEarlyBelowZeroAndIsShownZero) {
     ASSERT_TRUE(tapUI("quit1.png"));
     h().step(2);
     EXPECT_EQ(gems(), 4);
+}
+
+TEST_F(WhackTest, CoinsStayUpTwoSecondsUntilTwentySecondsAndClocksAndBombsOneAndAHalf) {
+    Whack* game = open();
+    countDown(game);
+    struct Watch {
+        Item::State last = Item::State::Down;
+        int risenAt = 0, upFrames = 0, kind = whack::kNone;
+    };
+    std::map<Item*, Watch> watch;
+    using Key = std::pair<bool, bool>;   // risen after 20 seconds, a clock or a bomb
+    std::map<Key, std::set<int>> stays;  // frames up, by key
+    for (int frame = 0; game->state() == Whack::RunState::Playing; ++frame) {
+        for (Item* item : game->items()) {
+            Watch& w = watch[item];
+            if (w.last == Item::State::Down && item->state() == Item::State::Moving) {
+                w.risenAt = game->secondsPlayed();
+                w.kind = item->kind();
+                w.upFrames = 0;
+            }
+            if (item->state() == Item::State::Up) ++w.upFrames;
+            if (w.last == Item::State::Up && item->state() == Item::State::Moving)
+                stays[Key(w.risenAt > 20, w.kind == whack::kClock || w.kind == whack::kBomb)].insert(
+                    w.upFrames);
+            w.last = item->state();
+        }
+        h().step(1);
+    }
+    EXPECT_EQ(stays[Key(false, false)], std::set<int>{120}) << "coins of the first 20 seconds";
+    EXPECT_EQ(stays[Key(true, false)], std::set<int>{90}) << "coins later on";
+    EXPECT_EQ(stays[Key(true, true)], std::set<int>{90}) << "clocks and bombs";
 }
 
 TEST_F(WhackTest, AWaveThatFindsEveryPotBusyBringsNoMoreOut) {
