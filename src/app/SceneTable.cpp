@@ -8,6 +8,7 @@
 #include "frame/tip/ORB_SelectLevelTipLayer.h"
 #include "frame/title/ORB_StartScene.h"
 #include "kit/Screens.h"
+#include "levels/clinic/ORB_BabyClinicScene.h"
 #include "minigames/framework/MiniGameGlobals.h"
 #include "minigames/hub/MiniGameCatalog.h"
 #include "minigames/hub/MiniGameMainPage.h"
@@ -19,7 +20,14 @@ namespace screens {
 
 Scene* title() { return ORB_StartScene::scene(); }
 Scene* levelMap() { return ORB_SelectLevelScene::scene(); }
-Scene* level(int) { return nullptr; }
+Scene* level(int number) {
+    switch (number) {
+        case 3:
+            return ORB_BabyClinicScene::scene();
+        default:
+            return nullptr;
+    }
+}
 Scene* miniGameHub(int unused, bool keepProp) { return MiniGameMainPage::scene(unused, keepProp); }
 
 }  // namespace screens
@@ -61,6 +69,7 @@ const std::vector<Entry>& table() {
         {"tilt", [] { overHub(2); }},
         {"bird", [] { overHub(3); }},
         {"breakout", [] { overHub(4); }},
+        {"level:3", [] { Director::get()->replaceScene(screens::level(3)); }},
     };
     return t;
 }

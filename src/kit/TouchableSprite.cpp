@@ -67,6 +67,7 @@ void WVTouchableSprite::onEnter() {
 void WVTouchableSprite::onExit() {
     Sprite::onExit();
     unregisterWithTouchDispatcher();
+    moving_ = false;  // the dispatcher forgets its touch
 }
 
 engine::Vec2 WVTouchableSprite::locationInParent(const engine::Touch* touch) const {
@@ -74,10 +75,11 @@ engine::Vec2 WVTouchableSprite::locationInParent(const engine::Touch* touch) con
 }
 
 bool WVTouchableSprite::ccTouchBegan(engine::Touch* touch) {
-    if (!touchEnabled_ || !isVisibleOnStage()) return false;
+    // One finger at a time: a second touch neither takes the sprite nor drops it.
+    if (!touchEnabled_ || moving_ || !isVisibleOnStage()) return false;
     const engine::Vec2 own = convertTouchToNodeSpace(touch);
-    moving_ = getRect().contains(own);
-    if (!moving_) return false;
+    if (!getRect().contains(own)) return false;
+    moving_ = true;
     if (delegate_) delegate_->didStartMovingSprite(this);
     lastTouch_ = locationInParent(touch);
     return true;

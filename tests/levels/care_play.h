@@ -1,0 +1,115 @@
+// A finger for the care levels: it drags a tool so that the tool's working
+// point lands on a spot, waits for what the level does, and plays the end of a
+// level (congratulations, the final tool book) back to the map.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "GameTest.h"
+#include "engine/app/Director.h"
+#include "engine/node/Layer.h"
+#include "engine/platform/Store.h"
+#include "engine/ui/MenuItem.h"
+#include "engine/ui/MenuItemSprite.h"
+#include "levels/care/ORB_CareScene.h"
+#include "shell/StoredKeys.h"
+
+namespace caretest {
+
+using engine::Node;
+using engine::Vec2;
+
+// The running scene's child of a class, or null.
+template <class T>
+T* onStage() {
+    engine::Scene* scene = engine::Director::get()->getRunningScene();
+    if (!scene) return nullptr;
+    for (Node* n : scene->getChildren())
+        if (auto* t = dynamic_cast<T*>(n)) return t;
+    return nullptr;
+}
+
+inline std::string runningLayerClass() {
+    engine::Scene* scene = engine::Director::get()->getRunningScene();
+    if (!scene) return "";
+    for (Node* n : scene->getChildren())
+        if (std::string name = n->className(); name != "KXBgLayer" && name != "Layer") return name;
+    return "";
+}
+
+inline Vec2 world(const Node* n, Vec2 local) { return n->convertToWorldSpace(local); }
+inline Vec2 worldOfPosition(const Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
+
+inline void setPurse(int coins, int gems) {
+    auto* store = engine::Store::get();
+    store->setInt(keys::kMyCoins, coins);
+    store->setInt(keys::kMyGems, gems);
+    store->setInt(keys::kMyLevel, 3);
+    store->flush();
+}
+
+class Finger {
+public:
+    explicit Finger(offscreen::Harness& h) : h_(h) {}
+
+    // Steps frame by frame until the condition holds; false after the time is up.
+    bool waitFor(const std::function<bool()>& done, float seconds = 15) {
+        for (int i = 0; i < int(seconds * 60); ++i) {
+            if (done()) return true;
+            h_.step();
+        }
+        return done();
+    }
+    void wait(float seconds) { h_.step(int(seconds * 60 + 0.5f)); }
+
+    // Picks the tool up at its middle and moves it, in small steps, so that the
+    // point that workPoint reports ends on target (all in window points).
+    void dragPointTo(Node* tool, const std::function<Vec2()>& workPoint, Vec2 target, int moves = 10) {
+        const Vec2 start = offscreen::Harness::centerOf(tool);
+        h_.down(1, start);
+        h_.step();
+        const Vec2 by = target - workPoint();
+        for (int i = 1; i <= moves; ++i) {
+            h_.move(1, start + by * (float(i) / float(moves)));
+            h_.step();
+        }
+        h_.up(1, start + by);
+        h_.step();
+    }
+    // The tool's own anchor onto the target.
+    void dragTo(Node* tool, Vec2 target) {
+        dragPointTo(
+            tool, [tool] { return worldOfPosition(tool); }, target);
+    }
+
+    // The tool can be picked up: back on its desk, nothing acting.
+    bool ready(ORB_CareScene* level, int i) {
+        WVTouchableSprite* tool = level->toolAt(i);
+        return !level->isBusy() && tool->isTouchEnabled() && tool->isVisibleOnStage() &&
+               tool->getPosition() == level->homePoint(i);
+    }
+
+    bool skipShown(ORB_CareScene* level) {
+        engine::MenuItem* skip = level->getTopBar()->skipButton;
+        return skip && skip->getScale() == 1.0f && skip->isEnabled();
+    }
+
+    // From the last tool's end (or a skip) to the map: OK on the congratulations,
+    // then the final book's close button.
+    void playEndToMap(const char* ok = "cong_done1.png") {
+        ASSERT_TRUE(waitFor([&] { return h_.find(ok) != nullptr; }, 20)) << "no congratulations";
+        wait(0.5f);
+        h_.tapPicture(ok);
+        ASSERT_TRUE(waitFor([&] { return h_.find("exit1.png") != nullptr; }, 10)) << "no final book";
+        wait(2.0f);
+        h_.tapPicture("exit1.png");
+        ASSERT_TRUE(waitFor([] { return runningLayerClass() == "ORB_SelectLevelScene"; }, 10))
+            << "still on " << runningLayerClass();
+    }
+
+private:
+    offscreen::Harness& h_;
+};
+
+}  // namespace caretest
