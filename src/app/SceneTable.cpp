@@ -9,6 +9,7 @@
 #include "frame/title/ORB_StartScene.h"
 #include "kit/Screens.h"
 #include "levels/clinic/ORB_BabyClinicScene.h"
+#include "levels/pregnancy/YL_PregnantWomenScene.h"
 #include "minigames/framework/MiniGameGlobals.h"
 #include "minigames/hub/MiniGameCatalog.h"
 #include "minigames/hub/MiniGameMainPage.h"
@@ -22,6 +23,8 @@ Scene* title() { return ORB_StartScene::scene(); }
 Scene* levelMap() { return ORB_SelectLevelScene::scene(); }
 Scene* level(int number) {
     switch (number) {
+        case 1:
+            return YL_PregnantWomenScene::scene();
         case 3:
             return ORB_BabyClinicScene::scene();
         default:
@@ -69,6 +72,7 @@ const std::vector<Entry>& table() {
         {"tilt", [] { overHub(2); }},
         {"bird", [] { overHub(3); }},
         {"breakout", [] { overHub(4); }},
+        {"level:1", [] { Director::get()->replaceScene(screens::level(1)); }},
         {"level:3", [] { Director::get()->replaceScene(screens::level(3)); }},
     };
     return t;
