@@ -316,9 +316,15 @@ Sprite* YL_PregnantWomenScene::getDeskPicture(int tool) const {
 }
 
 void YL_PregnantWomenScene::nextToolsSetInScene() {
+    // Page-two items land exactly on their desk places, which later moves compare with.
     const Vec2 left{-Director::get()->getWinSize().width, 0};
-    for (WVTouchableSprite* tool : tools_) tool->runAction(moveBy(0.2f, left));
-    for (Sprite* p : {vitaminBottle, fruitPlate, mp3Picture}) p->runAction(moveBy(0.2f, left));
+    for (int i = 0; i < ToolCount; ++i) {
+        WVTouchableSprite* tool = tools_[std::size_t(i)];
+        tool->runAction(
+            moveTo(0.2f, i >= Vitamins ? homePoints[std::size_t(i)] : tool->getPosition() + left));
+    }
+    for (Sprite* p : {vitaminBottle, fruitPlate, mp3Picture})
+        p->runAction(moveTo(0.2f, p->getPosition() + left));
 }
 
 // --- the help picture --------------------------------------------------------
