@@ -142,7 +142,8 @@ void YL_PregnantWomenScene::moveTool(int index, WVTouchableSprite* tool) {
 
 void YL_PregnantWomenScene::didEndMovingSprite(WVTouchableSprite* tool) {
     const int i = toolIndex(tool);
-    if (i < 0) return;
+    // A drag that began while another tool acted was never taken up; its end is not either.
+    if (i < 0 || busy) return;
     if (i == Fan) {
         tool->stopAllActions();
         setPicture(tool, "zgyf_dianfshan1.png");
