@@ -70,7 +70,7 @@ TEST_F(DialogTest, EveryDialogDimsPopsAndKeepsTheScreenBelowDead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         open();
-        Node* dialog = c.make();
+        Ref<Node> dialog(c.make());  // held, to see it gone from the scene once closed
         add(dialog, 140);
         Node* panel = h().find(c.panel);
         ASSERT_NE(panel, nullptr);

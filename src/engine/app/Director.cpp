@@ -220,6 +220,7 @@ void Director::end() {
 
 void Director::reset() {
     end();
+    touches_ = std::make_unique<TouchDispatcher>();  // fingers still down are forgotten
     frames_ = 0;
     paused_ = false;
     animating_ = true;

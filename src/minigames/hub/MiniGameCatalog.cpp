@@ -3,24 +3,21 @@
 
 #include <array>
 
-// Each game's own `static engine::Scene* scene()`, defined out of line in the
-// game's folder, reached by its linker name as a weak reference: the table
-// needs no header of any game, and a game that is not in the library leaves its
-// row empty (its cell shows, its instruction screen opens, its start does
-// nothing).
-extern engine::Scene* jumpLadderScene() __asm__("_ZN23MiniGameJumpLadderScene5sceneEv") __attribute__((weak));
-extern engine::Scene* tiltJumperScene() __asm__("_ZN17MiniGameJumpScene5sceneEv") __attribute__((weak));
-extern engine::Scene* birdFlyScene() __asm__("_ZN20MiniGameBirdFlyScene5sceneEv") __attribute__((weak));
-extern engine::Scene* breakOutScene() __asm__("_ZN21MiniGameBreakOutScene5sceneEv") __attribute__((weak));
+#include "engine/node/Sprite.h"
+#include "minigames/games/bird/MiniGameBirdFlyScene.h"
+#include "minigames/games/breakout/MiniGameBreakOutScene.h"
+#include "minigames/games/ladder/LadderProp.h"
+#include "minigames/games/ladder/MiniGameJumpLadderScene.h"
+#include "minigames/games/tilt/MiniGameJumpScene.h"
 
 namespace {
 
 std::array<MiniGameCatalog::SceneFactory, MiniGameCatalog::kGameCount>& factories() {
     static std::array<MiniGameCatalog::SceneFactory, MiniGameCatalog::kGameCount> table = {
-        jumpLadderScene,
-        tiltJumperScene,
-        birdFlyScene,
-        breakOutScene,
+        &MiniGameJumpLadderScene::scene,
+        &MiniGameJumpScene::scene,
+        &MiniGameBirdFlyScene::scene,
+        &MiniGameBreakOutScene::scene,
     };
     return table;
 }
