@@ -8,6 +8,7 @@
 #include "frame/tip/ORB_SelectLevelTipLayer.h"
 #include "frame/title/ORB_StartScene.h"
 #include "kit/Screens.h"
+#include "levels/bath/ORB_BabySpaScene.h"
 #include "levels/clinic/ORB_BabyClinicScene.h"
 #include "levels/pregnancy/YL_PregnantWomenScene.h"
 #include "minigames/framework/MiniGameGlobals.h"
@@ -27,6 +28,8 @@ Scene* level(int number) {
             return YL_PregnantWomenScene::scene();
         case 3:
             return ORB_BabyClinicScene::scene();
+        case 4:
+            return ORB_BabySpaScene::scene();
         default:
             return nullptr;
     }
@@ -74,6 +77,7 @@ const std::vector<Entry>& table() {
         {"breakout", [] { overHub(4); }},
         {"level:1", [] { Director::get()->replaceScene(screens::level(1)); }},
         {"level:3", [] { Director::get()->replaceScene(screens::level(3)); }},
+        {"level:4", [] { Director::get()->replaceScene(screens::level(4)); }},
     };
     return t;
 }

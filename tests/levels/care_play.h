@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "GameTest.h"
 #include "engine/app/Director.h"
@@ -75,6 +76,25 @@ public:
             h_.step();
         }
         h_.up(1, start + by);
+        h_.step();
+    }
+    // Picks the tool up and brings its working point over each spot in turn
+    // (spots are asked for as the finger gets to them), then lets go.
+    void dragThrough(Node* tool, const std::function<Vec2()>& workPoint,
+                     const std::vector<std::function<Vec2()>>& spots, int movesEach = 6) {
+        Vec2 finger = offscreen::Harness::centerOf(tool);
+        h_.down(1, finger);
+        h_.step();
+        for (auto& spot : spots) {
+            const Vec2 by = spot() - workPoint();
+            const Vec2 from = finger;
+            for (int i = 1; i <= movesEach; ++i) {
+                finger = from + by * (float(i) / float(movesEach));
+                h_.move(1, finger);
+                h_.step();
+            }
+        }
+        h_.up(1, finger);
         h_.step();
     }
     // The tool's own anchor onto the target.

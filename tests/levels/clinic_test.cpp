@@ -198,6 +198,20 @@ TEST_F(ClinicTest, AMissSendsTheToolHomeAndOnlyTheDueToolAnswers) {
     EXPECT_TRUE(f.skipShown(c));
     EXPECT_FALSE(c->isBabyDone(Boy) || c->isBabyDone(Girl));
 
+    // A second finger that lands beside it neither takes the thermometer nor drops it.
+    h().down(1, from);
+    h().step();
+    h().down(2, {160, 300});
+    h().move(1, from + Vec2{40, 40});
+    h().step();
+    EXPECT_EQ(thermometer->getPosition(), (c->homePoint(Clinic::Thermometer) + Vec2{40, 40}));
+    h().up(2, {160, 300});
+    h().up(1, from + Vec2{40, 40});
+    h().step();
+    f.wait(0.35f);
+    EXPECT_EQ(thermometer->getPosition(), c->homePoint(Clinic::Thermometer));
+    EXPECT_TRUE(f.skipShown(c));
+
     // While it measures the boy, the thermometer cannot be taken away.
     f.dragPointTo(thermometer, workPoint(Clinic::Thermometer), target(Clinic::Thermometer, Boy));
     ASSERT_TRUE(c->isBusy());

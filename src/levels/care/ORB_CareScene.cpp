@@ -127,7 +127,8 @@ bool ORB_CareScene::init() {
     giftItem = addMiniGameButton(giftLayer);
     if (giftItem && giftItem->getParent()) {
         const Size item = giftItem->getContentSize();
-        giftItem->getParent()->setPosition(W() - 0.5f * item.width, 200 * sizeScale + 0.5f * item.height);
+        const float x = level_.giftLeft ? 0.5f * item.width : W() - 0.5f * item.width;
+        giftItem->getParent()->setPosition(x, 200 * sizeScale + 0.5f * item.height);
     }
     setTouchEnabled(true);
     return true;
@@ -242,6 +243,7 @@ void ORB_CareScene::setToolStatus(bool on, WVTouchableSprite* tool) {
     boyDone = girlDone = false;
     if (isLockedTool(tool)) {
         tool->setTouchEnabled(lockOpen());
+        tool->setColor(kWhite);  // shows itself white once it is picked up
         Node* carrier = lockCarrier();
         carrier->setColor(kWhite);
         if (auto* sprite = dynamic_cast<Sprite*>(carrier)) playToolAnimation(sprite);

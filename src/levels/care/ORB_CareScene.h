@@ -59,6 +59,8 @@ struct LevelInfo {
     // How the delivery room ends: the tool items go to the shared state, the
     // book stays as it is and the balloons rise over the running scene.
     bool newBornEnd = false;
+    // The gift button at the lower left instead of the lower right.
+    bool giftLeft = false;
 };
 
 }  // namespace care
