@@ -1,7 +1,9 @@
 // The pregnancy check-up, played by touch: all nine tools to the end of the
 // level on three surfaces, the fan bought for gems, the tools that miss, the
-// cuff that waits for its tenth tap, the music with the sound switched off, and
-// the skip.
+// cuff that waits for its tenth tap, the music with the sound switched off, the
+// skip, and random fingers at every stage that must never strand the level.
+#include <random>
+
 #include "app/SceneTable.h"
 #include "care_play.h"
 #include "engine/node/ProgressTimer.h"
@@ -92,11 +94,11 @@ protected:
         ASSERT_TRUE(f.waitFor([&] { return level()->getHand() != nullptr; }, 3)) << "no hand";
         Sprite* third = level()->getOil(2);
         const Vec2 c = offscreen::Harness::centerOf(third);
-        h().down(2, c + Vec2{-10, 0});
+        h().down(7, c + Vec2{-10, 0});
         h().step();
-        h().move(2, c);
+        h().move(7, c);
         h().step();
-        h().up(2, c);
+        h().up(7, c);
         h().step();
     }
 
@@ -130,6 +132,56 @@ protected:
         h().tapPicture("js_unlock1.png");
         ASSERT_TRUE(f.waitFor([] { return Store::get()->getBool(keys::kUnlockFan); }, 3));
         f.wait(0.5f);
+    }
+
+    // Each tool: pending, done, enabled, at home, visible; and the level's flags.
+    std::string dump() {
+        Level* l = level();
+        std::string out;
+        for (int i = 0; i < Level::ToolCount; ++i) {
+            WVTouchableSprite* t = l->toolAt(i);
+            out += std::to_string(i) + (l->isToolPending(i) ? "P" : "-") + (l->isDone(i) ? "D" : "-") +
+                   (t->isTouchEnabled() ? "E" : "-") + (t->getPosition() == l->homePoint(i) ? "H" : "-") +
+                   (t->isVisibleOnStage() ? "V " : "- ");
+        }
+        return out + "busy " + std::to_string(l->isBusy()) + " fruit " + std::to_string(l->getFruitIndex()) +
+               " hand " + std::to_string(l->getHand() != nullptr);
+    }
+    // One step on from whatever state the level is in: a rub, the cuff's taps,
+    // or the due tool (bought first when it is the locked fan). False once the
+    // fan is done or when nothing could be done.
+    bool advance() {
+        Finger f = finger();
+        Level* l = level();
+        auto cuffWaits = [&] {
+            return l->getPressureState() == Level::Pressure::CuffOn && l->getTapCount() < 10;
+        };
+        for (const char* close : {"x1.png", "td_close_1.png"})
+            if (h().find(close)) h().tapPicture(close);
+        // Either the level is free for the next tool, or it waits for a rub or for taps.
+        f.waitFor([&] { return !l->isBusy() || l->getHand() || cuffWaits(); }, 8);
+        if (!l->isToolPending(Level::Fan)) return false;
+        if (l->getHand()) {
+            rubOil();
+            return true;
+        }
+        if (cuffWaits()) {
+            pumpCuff(10 - l->getTapCount());
+            return true;
+        }
+        if (l->isBusy()) return true;
+        int due = 0;
+        while (!l->isToolPending(due)) ++due;
+        if (due == Level::Fan && !Store::get()->getBool(keys::kUnlockFan)) {
+            buyFan();
+            if (HasFatalFailure()) return false;
+        }
+        return bring(due);
+    }
+    void finishLevel() {
+        for (int guard = 0; guard < 40 && advance();) ++guard;
+        ASSERT_TRUE(finger().waitFor([&] { return !level()->isToolPending(Level::Fan); }, 8))
+            << "the fan never finished: " << dump();
     }
 
     std::vector<std::string> music() {
@@ -330,4 +382,52 @@ TEST_F(PregnancyTest, SkipShowsTheCongratulationsAndCloseLetsTheLevelGoOn) {
     EXPECT_EQ(GameSharedService::getGameInstance()->lastPassedLevel, 0);
 }
 
+TEST_F(PregnancyTest, RandomFingersNeverLeaveTheLevelStranded) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Level* l = open();
+        std::mt19937 rng(seed);
+        const Size win = h().windowSize();
+        // Anywhere below the bar, but not on the gift or the book, which lead elsewhere.
+        auto point = [&] {
+            std::uniform_real_distribution<float> x(0.02f * win.width, 0.98f * win.width);
+            std::uniform_real_distribution<float> y(0.02f * win.height, 0.72f * win.height);
+            for (;;) {
+                const Vec2 p{x(rng), y(rng)};
+                const bool gift =
+                    p.x > 0.78f * win.width && p.y > 0.4f * win.height && p.y < 0.6f * win.height;
+                const bool book = p.x < 0.22f * win.width && p.y > 0.6f * win.height;
+                if (!gift && !book) return p;
+            }
+        };
+        auto gesture = [&] {
+            const int id = 1 + int(rng() % 2);
+            const Vec2 p = point(), to = point();
+            h().down(id, p);
+            h().step();
+            const int moves = int(rng() % 12);
+            for (int m = 1; m <= moves; ++m) {
+                h().move(id, p + (to - p) * (float(m) / float(moves)));
+                h().step();
+            }
+            if (rng() % 4)
+                h().up(id, moves ? to : p);
+            else
+                h().cancel(id);
+            h().step(int(rng() % 40));
+        };
+        // Random fingers at every stage of the level, between the steps that play it.
+        for (int round = 0; round < 30; ++round) {
+            for (int g = 0; g < 6; ++g) gesture();
+            ASSERT_EQ(level(), l);
+            if (!advance() || HasFatalFailure()) break;
+        }
+        finishLevel();
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(Store::get()->getInt(keys::kWinCoins), 100);
+        Finger(h()).playEndToMap();
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(Store::get()->getInt(keys::kMyCoins), 100);
+    }
+}
 }  // namespace
