@@ -192,11 +192,25 @@ protected:
     }
 };
 
-TEST_F(PregnancyTest, PlayedToTheEndByTouchItBanksExactlyOneHundredCoinsOnEverySurface) {
+TEST_F(PregnancyTest, PlayedFromTheTipScreenToTheEndItBanksExactlyOneHundredCoinsOnEverySurface) {
     for (auto [w, hgt] : {std::pair{480, 800}, {1080, 2400}, {768, 1024}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
-        Level* l = open(offscreen::sized(w, hgt));
+        start(offscreen::sized(w, hgt));
+        caretest::setPurse(0, 20);
+        Store::get()->setInt(keys::kMyLevel, 1);
+        Store::get()->flush();
+        GameSharedService::getGameInstance()->lastPassedLevel = 0;
+        ASSERT_EQ(app::openSceneByName("tip:1"), "");
         Finger f = finger();
+        f.wait(1.0f);
+        if (h().find("jbbz_ok1.png")) {  // the first visit's tip
+            h().tapPicture("jbbz_ok1.png");
+            f.wait(1.0f);
+        }
+        ASSERT_TRUE(h().tapPicture("ui_tsjm_qq_3.png"));
+        ASSERT_TRUE(f.waitFor([&] { return level() != nullptr; }, 3));
+        h().step(2);
+        Level* l = level();
         playPageOne();
         if (HasFatalFailure()) return;
         EXPECT_TRUE(shows(l->getClothes(), "mum_yy_2.png"));
