@@ -2,6 +2,7 @@
 // the start button that can be pressed once, and back to the map.
 #include <algorithm>
 
+#include "engine/app/Director.h"
 #include "engine/platform/Store.h"
 #include "frame/tip/ORB_SelectLevelTipLayer.h"
 #include "map_stage.h"
@@ -37,7 +38,7 @@ TEST_F(TipTest, EachLevelShowsItsPictureAndTitleUnderThePopUp) {
     }
 }
 
-TEST_F(TipTest, StartPressesOnceAndBackReturnsToTheMap) {
+TEST_F(TipTest, StartPressesOnceAndOpensTheLevel) {
     start();
     seed(passed(2, 3));
     openTip(3);
@@ -51,11 +52,19 @@ TEST_F(TipTest, StartPressesOnceAndBackReturnsToTheMap) {
     NodeInfo info;
     start->inspect(info);
     EXPECT_EQ(info.enabled, false);
-    h().tap(h().centerOf(start));
+    h().tap(h().centerOf(start));  // a second press changes nothing
     h().step(60);
-    // No care level is built yet: the screen stays.
-    EXPECT_TRUE(onTipScreen(3));
+    EXPECT_FALSE(onTipScreen(3));
+    EXPECT_NE(running<Node>("ORB_BabyClinicScene"), nullptr);
+    EXPECT_EQ(Director::get()->sceneStackDepth(), 1u);
+}
 
+TEST_F(TipTest, BackReturnsToTheMap) {
+    start();
+    seed(passed(2, 3));
+    openTip(3);
+    h().step(2);
+    ASSERT_TRUE(h().tapPicture("jbbz_ok1.png"));
     h().takeEvents();
     ASSERT_TRUE(h().tapPicture("ui_tsjm_qq_1.png"));
     auto ev = h().takeEvents();

@@ -120,13 +120,7 @@ void ORB_BabySpaScene::initBody() {
 
 void ORB_BabySpaScene::initToolExtras() {
     toolDesk = Sprite::create("shoushu2.png");
-    if (toolDesk) {
-        toolDesk->setAnchorPoint({0.5f, 0});
-        toolDesk->setScaleX(Director::get()->getWinSize().width / toolDesk->getContentSize().width /
-                            KXUtilities::calculateFitScaleTimes(designSize));
-        toolDesk->setPosition(0.5f * W(), 0);
-        toolLayer->addChild(toolDesk, -1);
-    }
+    if (toolDesk) spanWindow(toolDesk, -1);
     talcumDesk = Sprite::create("shuangsf2.png");
     if (!talcumDesk) talcumDesk = Sprite::create();
     talcumDesk->setPosition(homePoints[Talcum]);

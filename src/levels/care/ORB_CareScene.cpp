@@ -158,6 +158,15 @@ int ORB_CareScene::toolIndex(const Node* tool) const {
     return -1;
 }
 
+void ORB_CareScene::spanWindow(Sprite* desk, int z) {
+    const float window = Director::get()->getWinSize().width;
+    desk->setAnchorPoint({0.5f, 0});
+    desk->setScaleX(window / desk->getContentSize().width / KXUtilities::calculateFitScaleTimes(designSize));
+    // The middle of the window, which is the middle of the design only on the design's shape.
+    desk->setPosition(toolLayer->convertToNodeSpace({0.5f * window, 0}).x, 0);
+    toolLayer->addChild(desk, z);
+}
+
 Vec2 ORB_CareScene::pointIn(Node* from, Vec2 p, Node* to) {
     return to->convertToNodeSpace(from->convertToWorldSpace(p));
 }

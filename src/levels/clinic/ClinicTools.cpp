@@ -333,7 +333,7 @@ void ORB_BabyClinicScene::biTiFadeOutCallBack(Node* node) {
     (currentBaby == Boy ? boySnot : girlSnot) = nullptr;
     node->removeFromParent();
     doneOf(currentBaby) = true;
-    tissue->runAction(sequence(moveTo(0.3f, {1.2f * W(), 0.12f * H()}),
+    tissue->runAction(sequence(moveTo(0.3f, {offScreenX(tissue), 0.12f * H()}),
                                call([this](Node* n) { zhiJinMoveOutCallBack(n); })));
 }
 

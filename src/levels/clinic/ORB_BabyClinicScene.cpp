@@ -1,6 +1,8 @@
 // The clinic's bed, twins and tool desk, and the order in which its tools come due.
 #include "levels/clinic/ORB_BabyClinicScene.h"
 
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
 #include "engine/app/Director.h"
 #include "engine/node/ProgressTimer.h"
@@ -136,14 +138,7 @@ void ORB_BabyClinicScene::initToolExtras() {
     feverPatch = toolAt(FeverPatch);
     tissue = toolAt(Tissue);
 
-    if (Sprite* tray = Sprite::create("shoushu2.png")) {
-        tray->setAnchorPoint({0.5f, 0});
-        tray->setPosition(0.5f * W(), 0);
-        const float window = Director::get()->getWinSize().width;
-        tray->setScaleX(window / tray->getContentSize().width /
-                        KXUtilities::calculateFitScaleTimes(designSize));
-        toolLayer->addChild(tray, -1);
-    }
+    if (Sprite* tray = Sprite::create("shoushu2.png")) spanWindow(tray, -1);
 
     if (Sprite* tip = Sprite::create("hwxtiwen1.png")) {
         const Size t = thermometer->getContentSize();
@@ -183,7 +178,13 @@ void ORB_BabyClinicScene::initToolExtras() {
         lockBadge->setPosition(0.5f * box.width, 0.5f * box.height);
         tissueBox->addChild(lockBadge, 1);
     }
-    tissueBox->setPosition(1.2f * W(), 0.12f * H());
+    tissueBox->setPosition(offScreenX(tissueBox), 0.12f * H());
+}
+
+float ORB_BabyClinicScene::offScreenX(Node* node) const {
+    // 1.2 W is off the screen on the design's shape; a wider window needs it further out.
+    const float windowRight = toolLayer->convertToNodeSpace({Director::get()->getWinSize().width, 0}).x;
+    return std::max(1.2f * W(), windowRight + node->getContentSize().width);
 }
 
 Node* ORB_BabyClinicScene::lockCarrier() { return tissueBox; }

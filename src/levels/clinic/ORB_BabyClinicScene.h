@@ -89,6 +89,8 @@ private:
     void openMouth(int baby);
     // The baby's target point of a tool, in tool-layer space, when its arrow is up.
     bool arrowInBaby(int baby, engine::Vec2& inBaby) const;
+    // An x in the tool layer where the node lies wholly right of the window.
+    float offScreenX(engine::Node* node) const;
 
     engine::Node* bodyNode = nullptr;
     engine::Sprite* bed = nullptr;
