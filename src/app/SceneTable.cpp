@@ -8,6 +8,7 @@
 #include "frame/tip/ORB_SelectLevelTipLayer.h"
 #include "frame/title/ORB_StartScene.h"
 #include "kit/Screens.h"
+#include "levels/babycare/ORB_BabyCareScene.h"
 #include "levels/bath/ORB_BabySpaScene.h"
 #include "levels/clinic/ORB_BabyClinicScene.h"
 #include "minigames/framework/MiniGameGlobals.h"
@@ -27,6 +28,8 @@ Scene* level(int number) {
             return ORB_BabyClinicScene::scene();
         case 4:
             return ORB_BabySpaScene::scene();
+        case 5:
+            return ORB_BabyCareScene::scene();
         default:
             return nullptr;
     }
@@ -74,6 +77,7 @@ const std::vector<Entry>& table() {
         {"breakout", [] { overHub(4); }},
         {"level:3", [] { Director::get()->replaceScene(screens::level(3)); }},
         {"level:4", [] { Director::get()->replaceScene(screens::level(4)); }},
+        {"level:5", [] { Director::get()->replaceScene(screens::level(5)); }},
     };
     return t;
 }
