@@ -129,9 +129,10 @@ protected:
             return;
         }
         for (int i = 0; i < 2 && c->isToolPending(tool); ++i) {
+            ASSERT_TRUE(finger().waitFor([&] { return !c->isBusy(); }));
             int baby = i == 0 ? first : 1 - first;
             if (tool != Care::Tissue) baby = c->nextBabyFor(tool);
-            if (c->isBabyDone(baby)) baby = 1 - baby;
+            if (c->isBabyDone(baby) || (tool == Care::Tissue && !c->dirtOf(baby))) baby = 1 - baby;
             use(tool, baby);
             if (HasFatalFailure()) return;
         }

@@ -294,6 +294,7 @@ const char* Care::pictureFor(int tool, int baby) const {
 
 void Care::nextTool(int index) {
     boyFeeding = girlFeeding = false;
+    toolAt(index)->setTouchEnabled(false);
     switch (index) {
         case Bottle: {
             boyDone = girlDone = false;
@@ -306,7 +307,6 @@ void Care::nextTool(int index) {
             return;
         }
         case Spoon: {
-            toolAt(Spoon)->setTouchEnabled(false);
             boyDone = girlDone = false;
             toolAt(Tissue)->setTouchEnabled(true);
             tissueBox->setColor(kWhite);
@@ -314,7 +314,6 @@ void Care::nextTool(int index) {
             return;
         }
         case Tissue:
-            toolAt(Tissue)->setTouchEnabled(false);
             secondPageToolsMoveIn();
             return;
         default:
