@@ -8,14 +8,18 @@
 #include "frame/tip/ORB_SelectLevelTipLayer.h"
 #include "frame/title/ORB_StartScene.h"
 #include "kit/Screens.h"
+#include "kit/spare/HelloWorld.h"
 #include "levels/babycare/ORB_BabyCareScene.h"
 #include "levels/bath/ORB_BabySpaScene.h"
 #include "levels/clinic/ORB_BabyClinicScene.h"
+#include "levels/dressing/ORB_NewDressedScene.h"
+#include "levels/show/ORB_DisplayScene.h"
 #include "minigames/framework/MiniGameGlobals.h"
 #include "minigames/hub/MiniGameCatalog.h"
 #include "minigames/hub/MiniGameMainPage.h"
 
 using engine::Director;
+using engine::Ref;
 using engine::Scene;
 
 namespace screens {
@@ -30,6 +34,8 @@ Scene* level(int number) {
             return ORB_BabySpaScene::scene();
         case 5:
             return ORB_BabyCareScene::scene();
+        case 6:
+            return ORB_NewDressedScene::scene();
         default:
             return nullptr;
     }
@@ -55,6 +61,12 @@ void overHub(int gameId) {
     if (Scene* game = MiniGameCatalog::sceneFor(gameId)) Director::get()->pushScene(game);
 }
 
+void showFreshFamily() {
+    Ref<ORB_NewDressedScene> level = ORB_NewDressedScene::create();
+    Director::get()->replaceScene(
+        ORB_DisplayScene::scene(level ? level->getMotherBody() : nullptr, nullptr, nullptr));
+}
+
 struct Entry {
     const char* name;
     std::function<void()> open;  // lays the screen, and what lies under it
@@ -78,6 +90,10 @@ const std::vector<Entry>& table() {
         {"level:3", [] { Director::get()->replaceScene(screens::level(3)); }},
         {"level:4", [] { Director::get()->replaceScene(screens::level(4)); }},
         {"level:5", [] { Director::get()->replaceScene(screens::level(5)); }},
+        {"level:6", [] { Director::get()->replaceScene(screens::level(6)); }},
+        // The family as a fresh dressing level hands it over.
+        {"show", [] { showFreshFamily(); }},
+        {"template", [] { Director::get()->replaceScene(HelloWorld::scene()); }},
     };
     return t;
 }
