@@ -9,6 +9,7 @@
 #include "frame/title/ORB_StartScene.h"
 #include "kit/Screens.h"
 #include "kit/spare/HelloWorld.h"
+#include "levels/babycare/ORB_BabyCareScene.h"
 #include "levels/bath/ORB_BabySpaScene.h"
 #include "levels/clinic/ORB_BabyClinicScene.h"
 #include "levels/dressing/ORB_NewDressedScene.h"
@@ -34,6 +35,8 @@ Scene* level(int number) {
             return ORB_BabyClinicScene::scene();
         case 4:
             return ORB_BabySpaScene::scene();
+        case 5:
+            return ORB_BabyCareScene::scene();
         case 6:
             return ORB_NewDressedScene::scene();
         default:
@@ -90,6 +93,7 @@ const std::vector<Entry>& table() {
         {"level:1", [] { Director::get()->replaceScene(screens::level(1)); }},
         {"level:3", [] { Director::get()->replaceScene(screens::level(3)); }},
         {"level:4", [] { Director::get()->replaceScene(screens::level(4)); }},
+        {"level:5", [] { Director::get()->replaceScene(screens::level(5)); }},
         {"level:6", [] { Director::get()->replaceScene(screens::level(6)); }},
         // The family as a fresh dressing level hands it over.
         {"show", [] { showFreshFamily(); }},
