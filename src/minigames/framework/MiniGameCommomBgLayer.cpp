@@ -48,11 +48,12 @@ bool MiniGameCommomBgLayer::init() {
     addChild(uiLayer_, 5);
 
     auto stretched = [&](const char* picture, float drop) {
-        Sprite* s = MiniGameUtil::commonStrip(picture, layoutSize_);
+        Sprite* s = MiniGameUtil::commonSprite(picture);
         const Size size = s->getContentSize();
         s->setPosition(W / 2, H - drop - size.height / 2);
         if (size.width > 0) s->setScaleX(W / size.width);
         uiLayer_->addChild(s);
+        MiniGameUtil::extendStripToWindowEdges(s);
         return s;
     };
     stretched("ui_ad.png", 0);

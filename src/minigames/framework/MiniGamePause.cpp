@@ -43,7 +43,7 @@ bool MiniGamePause::init() {
     barLayer_ = Layer::create();
     MiniGameUtil::scaleLayerToMiddleTop(barLayer_, layoutSize_);
 
-    Sprite* topBar = MiniGameUtil::commonStrip("gamebar1.png", layoutSize_);
+    Sprite* topBar = MiniGameUtil::commonSprite("gamebar1.png");
     const Size bar = topBar->getContentSize();
     topBar->setPosition(W / 2, H - bar.height / 2);
     if (bar.width > 0) topBar->setScaleX(W / bar.width);
@@ -61,6 +61,7 @@ bool MiniGamePause::init() {
     barMenu->setPosition(0, 0);
     topBar->addChild(barMenu);
     barLayer_->addChild(topBar, 5);
+    MiniGameUtil::extendStripToWindowEdges(topBar);
 
     Sprite* panel = MiniGameUtil::commonSprite("pbar.png");
     panel->setPosition(W / 2, H / 2);

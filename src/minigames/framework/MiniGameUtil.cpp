@@ -1,7 +1,6 @@
 // Picture paths, device tests, the coin store and the random integer.
 #include "minigames/framework/MiniGameUtil.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/app/Director.h"
@@ -57,23 +56,6 @@ std::string MiniGameUtil::convertIntToString(int n) { return std::to_string(n); 
 engine::Sprite* MiniGameUtil::commonSprite(const std::string& name) {
     if (engine::Sprite* s = engine::Sprite::create(getUICommonPath(name.c_str()))) return s;
     return engine::Sprite::create();
-}
-
-engine::Sprite* MiniGameUtil::commonStrip(const std::string& name, engine::Size design) {
-    engine::Sprite* strip = commonSprite(name);
-    const engine::Size size = strip->getContentSize();
-    if (size.width <= 0) return strip;
-    const float margin =
-        engine::Director::get()->getWinSize().width / calculateFitScaleTimes(design) - design.width;
-    const int copies = int(std::ceil(margin / 2 / size.width));
-    for (int k = 1; k <= copies; ++k) {
-        for (float side : {-1.0f, 1.0f}) {
-            engine::Sprite* copy = commonSprite(name);
-            copy->setPosition(size.width * (0.5f + side * float(k)), size.height / 2);
-            strip->addChild(copy, -1);
-        }
-    }
-    return strip;
 }
 
 engine::MenuItemSprite* MiniGameUtil::commonButton(const std::string& normal, const std::string& pressed,

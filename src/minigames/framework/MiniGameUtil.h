@@ -39,6 +39,7 @@ public:
 
     using KXUtilities::calculateFillScaleTimes;
     using KXUtilities::calculateFitScaleTimes;
+    using KXUtilities::extendStripToWindowEdges;
     using KXUtilities::getLocationByTouchesInNode;
     using KXUtilities::scaleLayerToLeftbottom;
     using KXUtilities::scaleLayerToLeftTop;
@@ -52,11 +53,6 @@ public:
     // A picture of the shared folder, or an empty sprite when it cannot be
     // loaded, so that a screen lays itself out whatever its pictures.
     static engine::Sprite* commonSprite(const std::string& name);
-    // A strip of the shared folder for a layer pinned with the fit scale of the
-    // design size and centred across the window: copies of the picture sit
-    // beside it, as its children, as far as the window's side edges, so that
-    // the strip spans the window without being stretched out of shape.
-    static engine::Sprite* commonStrip(const std::string& name, engine::Size design);
     // A button of two pictures of the shared folder, normal and pressed.
     static engine::MenuItemSprite* commonButton(const std::string& normal, const std::string& pressed,
                                                 std::function<void(engine::Object*)> action);

@@ -75,7 +75,7 @@ bool MiniGameMainPage::init() {
     topBarLayer_ = topBar_;
     MiniGameUtil::scaleLayerToMiddleTop(topBar_, designSize_);
 
-    Sprite* bar = MiniGameUtil::commonStrip("bar1.png", designSize_);
+    Sprite* bar = MiniGameUtil::commonSprite("bar1.png");
     const Size b = bar->getContentSize();
     bar->setPosition(w / 2, h - b.height / 2);
     if (b.width > 0) bar->setScaleX(w / b.width);
@@ -102,6 +102,7 @@ bool MiniGameMainPage::init() {
     menu->setPosition(0, 0);
     bar->addChild(menu);
     topBar_->addChild(bar, 5);
+    MiniGameUtil::extendStripToWindowEdges(bar);
 
     scheduleUpdate();
     setTouchEnabled(true);

@@ -49,7 +49,7 @@ bool MiniGameReminder::init() {
 
 void MiniGameReminder::initReminderLayer() {
     const float w = designSize_.width, h = designSize_.height;
-    Sprite* bar = MiniGameUtil::commonStrip("bar1.png", designSize_);
+    Sprite* bar = MiniGameUtil::commonSprite("bar1.png");
     const Size b = bar->getContentSize();
     bar->setPosition(w / 2, h - b.height / 2);
     if (b.width > 0) bar->setScaleX(w / b.width);
@@ -73,6 +73,7 @@ void MiniGameReminder::initReminderLayer() {
     menu->setPosition(0, 0);
     bar->addChild(menu);
     topLayer_->addChild(bar, 5);
+    MiniGameUtil::extendStripToWindowEdges(bar);
 
     Sprite* panel = MiniGameUtil::commonSprite("tsbar.png");
     panel->setPosition(w * 0.5f, h * 0.45f);
