@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -229,6 +230,7 @@ int main(int argc, char** argv) {
     Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     double owed = 0;
+    unsigned long long framesDrawn = 0;
     auto restartClock = [&] {
         last = SDL_GetPerformanceCounter();
         owed = 0;
@@ -249,12 +251,16 @@ int main(int argc, char** argv) {
                         minimised = true;
                         fingers.cancelAll();
                         java.pause();
+                        if (options.countFrames) std::printf("pause %llu\n", framesDrawn);
+                        std::fflush(stdout);
                     } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED ||
                                 e.window.event == SDL_WINDOWEVENT_SHOWN ||
                                 e.window.event == SDL_WINDOWEVENT_EXPOSED) &&
                                minimised) {
                         minimised = false;
                         java.resume();
+                        if (options.countFrames) std::printf("resume %llu\n", framesDrawn);
+                        std::fflush(stdout);
                         restartClock();
                     }
                     break;
@@ -307,6 +313,9 @@ int main(int argc, char** argv) {
                 java.drawFrame();
         }
         SDL_GL_SwapWindow(window);
+        ++framesDrawn;
+        // What is measured is the way to the first frame, not the tear-down.
+        if (options.firstFrameOnly) std::_Exit(0);
 
         for (desktop::JavaRequest r = java.nextRequest(); r.kind != desktop::JavaRequest::Kind::None;
              r = java.nextRequest()) {

@@ -1,0 +1,174 @@
+// The figures measured inside the process, on the off-screen host's GL: every
+// screen of the scene table is opened, settled, drawn and stepped, then played
+// round after round to see that nothing piles up.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string_view>
+
+#include "Figures.h"
+#include "Harness.h"
+#include "app/SceneTable.h"
+#include "engine/app/Director.h"
+#include "engine/base/Object.h"
+#include "engine/node/Layer.h"
+#include "engine/render/Texture2D.h"
+
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+
+namespace measure {
+namespace {
+
+constexpr int kSettleFrames = 90;  // opening animations run out
+constexpr int kDrawnFrames = 240;
+constexpr int kSteppedFrames = 240;
+constexpr int kRoundFrames = 20;
+constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+constexpr double kLogicBudgetMs = 0.1;
+constexpr double kChangeBudgetMs = 100;
+constexpr double kTextureBudgetMB = 48;
+constexpr double kHeaviestFactor = 6;
+
+double msSince(Clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+double megabytes(std::size_t bytes) { return double(bytes) / (1024.0 * 1024.0); }
+
+struct ScreenTimes {
+    std::string name;
+    double medianMs = 0, p99Ms = 0, logicMs = 0, changeMs = 0;
+};
+
+// The screens that a round of play goes through: the map, every level, the hub
+// and every game. The rest (title, tips, show, spare screens) are visited on the
+// way or are not part of the loop.
+bool inRound(std::string_view name) {
+    if (name == "map" || name == "hub" || name.starts_with("level:")) return true;
+    for (std::string_view other : {"title", "template", "show", "ultrasound"})
+        if (name == other) return false;
+    return !name.starts_with("tip:");
+}
+
+// The floor of the frame figures: one blended full-screen layer and nothing else.
+double blendedLayerMedian(offscreen::Harness& game) {
+    Scene* scene = Scene::create();
+    Size window = game.windowSize();
+    scene->addChild(LayerColor::create({40, 120, 200, 128}, window.width, window.height));
+    Director::get()->replaceScene(scene);
+    game.step(2);
+    game.draw(10);
+    return median(game.draw(kDrawnFrames));
+}
+
+}  // namespace
+
+std::vector<Figure> measureInProcess(int width, int height, int rounds, std::string& error) {
+    offscreen::Harness game(offscreen::sized(width, height));
+    if (!game.launch()) {
+        error = game.error();
+        return {};
+    }
+    std::size_t peakTextures = Texture2D::liveBytes();
+    std::string peakAt = "title";
+    auto sampleTextures = [&](const std::string& where) {
+        if (Texture2D::liveBytes() > peakTextures) {
+            peakTextures = Texture2D::liveBytes();
+            peakAt = where;
+        }
+    };
+
+    std::vector<ScreenTimes> screens;
+    for (const std::string& name : app::sceneNames()) {
+        ScreenTimes t{name};
+        app::openSceneByName(name);
+        game.step(kSettleFrames);
+        sampleTextures(name);
+        game.draw(10);
+        std::vector<double> drawn = game.draw(kDrawnFrames);
+        t.medianMs = median(drawn);
+        t.p99Ms = percentile(drawn, 0.99);
+        sampleTextures(name);
+        auto t0 = Clock::now();
+        game.step(kSteppedFrames);
+        t.logicMs = msSince(t0) / kSteppedFrames;
+
+        // Its pictures are loaded now: leave it, then come back.
+        app::openSceneByName(name == "title" ? "map" : "title");
+        game.step(kRoundFrames);
+        t0 = Clock::now();
+        app::openSceneByName(name);
+        game.draw(1);
+        t.changeMs = msSince(t0);
+        game.step(kRoundFrames);
+        sampleTextures(name);
+        std::fprintf(stderr, "  %-12s median %6.2f ms  p99 %6.2f ms  logic %6.3f ms  change %6.1f ms\n",
+                     name.c_str(), t.medianMs, t.p99Ms, t.logicMs, t.changeMs);
+        screens.push_back(t);
+    }
+    if (screens.empty()) {
+        error = "the scene table is empty";
+        return {};
+    }
+
+    // Rounds of play; the count is read back on the title screen, where every
+    // screen of the round has been left and freed.
+    std::size_t objectsAfterOne = 0, bytesAfterOne = 0;
+    for (int round = 1; round <= rounds; ++round) {
+        for (const std::string& name : app::sceneNames()) {
+            if (!inRound(name)) continue;
+            app::openSceneByName(name);
+            game.step(kRoundFrames);
+            game.draw(1);
+            sampleTextures(name);
+        }
+        app::openSceneByName("title");
+        game.step(kRoundFrames);
+        game.draw(1);
+        if (round == 1) {
+            objectsAfterOne = Object::liveCount();
+            bytesAfterOne = Texture2D::liveBytes();
+        }
+    }
+    std::size_t objectsAfterAll = Object::liveCount(), bytesAfterAll = Texture2D::liveBytes();
+
+    double floorMs = blendedLayerMedian(game);
+
+    auto byMedian = std::max_element(screens.begin(), screens.end(),
+                                     [](auto& a, auto& b) { return a.medianMs < b.medianMs; });
+    auto byP99 =
+        std::max_element(screens.begin(), screens.end(), [](auto& a, auto& b) { return a.p99Ms < b.p99Ms; });
+    auto byLogic = std::max_element(screens.begin(), screens.end(),
+                                    [](auto& a, auto& b) { return a.logicMs < b.logicMs; });
+    auto byChange = std::max_element(screens.begin(), screens.end(),
+                                     [](auto& a, auto& b) { return a.changeMs < b.changeMs; });
+
+    std::vector<Figure> rows;
+    rows.push_back({"median drawn frame, on the heaviest screen",
+                    fixed(byMedian->medianMs, 2) + " ms (" + byMedian->name + "), " +
+                        fixed(byMedian->medianMs / floorMs, 1) + " layers",
+                    "one blended full-screen layer " + fixed(floorMs, 2) + " ms", "at most 6 layers",
+                    byMedian->medianMs <= kHeaviestFactor * floorMs});
+    rows.push_back({"99th-percentile frame, on any screen",
+                    fixed(byP99->p99Ms, 2) + " ms (" + byP99->name + ")",
+                    "a frame at 60 Hz " + fixed(kFrameBudgetMs, 1) + " ms", "under 16.7 ms",
+                    byP99->p99Ms < kFrameBudgetMs});
+    rows.push_back({"game logic per frame, without drawing",
+                    fixed(byLogic->logicMs, 3) + " ms (" + byLogic->name + ")", "goal 0.1 ms", "under 0.1 ms",
+                    byLogic->logicMs < kLogicBudgetMs});
+    rows.push_back({"slowest change of screen, pictures loaded",
+                    fixed(byChange->changeMs, 1) + " ms (" + byChange->name + ")", "goal 100 ms",
+                    "under 100 ms", byChange->changeMs < kChangeBudgetMs});
+    rows.push_back({"textures held at once", fixed(megabytes(peakTextures), 1) + " MB (" + peakAt + ")",
+                    "goal 48 MB", "under 48 MB", megabytes(peakTextures) < kTextureBudgetMB});
+    rows.push_back({"live objects and texture bytes after " + std::to_string(rounds) +
+                        " rounds of map, level, hub and game",
+                    std::to_string(objectsAfterAll) + " objects, " + std::to_string(bytesAfterAll) + " bytes",
+                    "after one: " + std::to_string(objectsAfterOne) + " objects, " +
+                        std::to_string(bytesAfterOne) + " bytes",
+                    "the same as after one",
+                    objectsAfterAll == objectsAfterOne && bytesAfterAll == bytesAfterOne});
+    return rows;
+}
+
+}  // namespace measure
