@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <thread>
 
 #include "JavaPart.h"
 #include "Options.h"
@@ -198,6 +199,18 @@ int main(int argc, char** argv) {
     SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                           height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!window) return fail(std::string("cannot open a window (") + SDL_GetError() + ")");
+    // The Java VM starts while the GL context is made; not before the window is
+    // there, as the VM sets the process's locale, which naming the window reads.
+    desktop::JavaPart java;
+    std::string javaError;
+    bool javaStarted = false;
+    std::jthread javaStart([&] {
+        javaStarted =
+            java.start((bin / ".." / "lib" / "nursery.jar").lexically_normal().string(),
+                       (bin / ".." / "lib").lexically_normal().string(), options.javaLog, javaError);
+        java.leaveThread();
+    });
+
     SDL_GLContext gl = SDL_GL_CreateContext(window);
     if (!gl) return fail(std::string("no OpenGL ES 2.0 on this display (") + SDL_GetError() + ")");
     SDL_GL_MakeCurrent(window, gl);
@@ -207,11 +220,9 @@ int main(int argc, char** argv) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
         engine::Audio::get()->setBackend(std::make_unique<desktop::SdlAudio>());
 
-    desktop::JavaPart java;
-    std::string error;
-    if (!java.start((bin / ".." / "lib" / "nursery.jar").lexically_normal().string(),
-                    (bin / ".." / "lib").lexically_normal().string(), options.javaLog, error))
-        return fail(error);
+    javaStart.join();
+    if (!javaStarted) return fail(javaError);
+    java.adoptThread();
 
     SDL_ShowWindow(window);
     int pixelW = width, pixelH = height;

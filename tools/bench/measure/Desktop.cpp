@@ -144,7 +144,7 @@ double cpuSeconds(pid_t pid) {
 // Seconds from starting a program to its end.
 double timeToExit(const std::vector<std::string>& args, std::string& error) {
     auto t0 = Clock::now();
-    std::optional<Child> c = spawn(args, false);
+    std::optional<Child> c = spawn(args, false, true);
     if (!c) {
         error = "cannot start " + args[0];
         return 0;

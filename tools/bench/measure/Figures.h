@@ -16,8 +16,10 @@ struct Figure {
 };
 
 // The in-process figures: frames, logic, changes of screen, textures, leaks.
-// Runs the game on the off-screen host at width x height.
-std::vector<Figure> measureInProcess(int width, int height, int rounds, std::string& error);
+// Runs the game on the off-screen host at width x height, on every screen of
+// the scene table or on the `only` ones.
+std::vector<Figure> measureInProcess(int width, int height, int rounds, const std::vector<std::string>& only,
+                                     std::string& error);
 
 // The desktop host's figures: start-up against a bare window, and minimised.
 // `bin` is the folder of the programs.

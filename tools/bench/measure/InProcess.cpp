@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <string_view>
 
 #include "Figures.h"
@@ -12,6 +13,7 @@
 #include "engine/app/Director.h"
 #include "engine/base/Object.h"
 #include "engine/node/Layer.h"
+#include "engine/node/Sprite.h"
 #include "engine/render/Texture2D.h"
 
 using namespace engine;
@@ -50,20 +52,54 @@ bool inRound(std::string_view name) {
     return !name.starts_with("tip:");
 }
 
-// The floor of the frame figures: one blended full-screen layer and nothing else.
-double blendedLayerMedian(offscreen::Harness& game) {
+// The floors of the frame figures: one blended full-screen layer and nothing
+// else, as a picture (what every layer of the game is) and as a flat colour.
+struct LayerFloor {
+    double pictureMs = 0, flatMs = 0;
+};
+
+double medianOfOnly(offscreen::Harness& game, Node* layer) {
     Scene* scene = Scene::create();
-    Size window = game.windowSize();
-    scene->addChild(LayerColor::create({40, 120, 200, 128}, window.width, window.height));
+    scene->addChild(layer);
     Director::get()->replaceScene(scene);
     game.step(2);
     game.draw(10);
     return median(game.draw(kDrawnFrames));
 }
 
+LayerFloor blendedLayer(offscreen::Harness& game, int width, int height) {
+    Size window = game.windowSize();
+    std::vector<std::uint8_t> half(std::size_t(width) * height * 4);
+    for (std::size_t i = 0; i < half.size(); i += 4) {
+        std::uint8_t shade = std::uint8_t((i / 4) % width * 255 / width / 2);
+        half[i] = half[i + 1] = half[i + 2] = shade;
+        half[i + 3] = 128;
+    }
+    Ref<Texture2D> texture = new Texture2D();
+    texture->release();
+    texture->initWithRGBA(width, height, half.data(), float(width) / window.width);
+    Sprite* picture = Sprite::createWithTexture(texture.get());
+    picture->setPosition({window.width / 2, window.height / 2});
+    LayerFloor f;
+    f.pictureMs = medianOfOnly(game, picture);
+    f.flatMs = medianOfOnly(game, LayerColor::create({40, 120, 200, 128}, window.width, window.height));
+    return f;
+}
+
+// Opens a screen as the scene table lays it, on an emptied stack: the table
+// replaces only the top scene, and what lay under a game would pile up.
+void open(offscreen::Harness& game, const std::string& name) {
+    if (Director::get()->sceneStackDepth() > 1) {
+        Director::get()->popToRootScene();
+        game.step(1);
+    }
+    app::openSceneByName(name);
+}
+
 }  // namespace
 
-std::vector<Figure> measureInProcess(int width, int height, int rounds, std::string& error) {
+std::vector<Figure> measureInProcess(int width, int height, int rounds, const std::vector<std::string>& only,
+                                     std::string& error) {
     offscreen::Harness game(offscreen::sized(width, height));
     if (!game.launch()) {
         error = game.error();
@@ -79,9 +115,10 @@ std::vector<Figure> measureInProcess(int width, int height, int rounds, std::str
     };
 
     std::vector<ScreenTimes> screens;
-    for (const std::string& name : app::sceneNames()) {
+    std::vector<std::string> names = only.empty() ? app::sceneNames() : only;
+    for (const std::string& name : names) {
         ScreenTimes t{name};
-        app::openSceneByName(name);
+        open(game, name);
         game.step(kSettleFrames);
         sampleTextures(name);
         game.draw(10);
@@ -94,10 +131,10 @@ std::vector<Figure> measureInProcess(int width, int height, int rounds, std::str
         t.logicMs = msSince(t0) / kSteppedFrames;
 
         // Its pictures are loaded now: leave it, then come back.
-        app::openSceneByName(name == "title" ? "map" : "title");
+        open(game, name == "title" ? "map" : "title");
         game.step(kRoundFrames);
         t0 = Clock::now();
-        app::openSceneByName(name);
+        open(game, name);
         game.draw(1);
         t.changeMs = msSince(t0);
         game.step(kRoundFrames);
@@ -113,26 +150,43 @@ std::vector<Figure> measureInProcess(int width, int height, int rounds, std::str
 
     // Rounds of play; the count is read back on the title screen, where every
     // screen of the round has been left and freed.
+    // Each screen is left for the title screen, so that a screen which leaves
+    // something behind is found by name.
     std::size_t objectsAfterOne = 0, bytesAfterOne = 0;
+    std::map<std::string, long> grownBy;  // objects, over the rounds after the first
+    auto backToTitle = [&] {
+        open(game, "title");
+        game.step(kRoundFrames);
+        game.draw(1);
+    };
     for (int round = 1; round <= rounds; ++round) {
-        for (const std::string& name : app::sceneNames()) {
+        for (const std::string& name : names) {
             if (!inRound(name)) continue;
-            app::openSceneByName(name);
+            std::size_t before = Object::liveCount();
+            open(game, name);
             game.step(kRoundFrames);
             game.draw(1);
             sampleTextures(name);
+            backToTitle();
+            if (round > 1) grownBy[name] += long(Object::liveCount()) - long(before);
         }
-        app::openSceneByName("title");
-        game.step(kRoundFrames);
-        game.draw(1);
         if (round == 1) {
             objectsAfterOne = Object::liveCount();
             bytesAfterOne = Texture2D::liveBytes();
         }
     }
     std::size_t objectsAfterAll = Object::liveCount(), bytesAfterAll = Texture2D::liveBytes();
+    bool same = objectsAfterAll == objectsAfterOne && bytesAfterAll == bytesAfterOne;
+    // Caches filled on one screen and emptied on another even out; only a
+    // growing total is worth naming screens for.
+    std::string growers;
+    for (auto& [name, grown] : grownBy)
+        if (!same)
+            if (grown != 0)
+                growers += (growers.empty() ? "; grown on " : ", ") + name + " " + std::to_string(grown);
 
-    double floorMs = blendedLayerMedian(game);
+    LayerFloor floor = blendedLayer(game, width, height);
+    double floorMs = floor.pictureMs;
 
     auto byMedian = std::max_element(screens.begin(), screens.end(),
                                      [](auto& a, auto& b) { return a.medianMs < b.medianMs; });
@@ -147,8 +201,9 @@ std::vector<Figure> measureInProcess(int width, int height, int rounds, std::str
     rows.push_back({"median drawn frame, on the heaviest screen",
                     fixed(byMedian->medianMs, 2) + " ms (" + byMedian->name + "), " +
                         fixed(byMedian->medianMs / floorMs, 1) + " layers",
-                    "one blended full-screen layer " + fixed(floorMs, 2) + " ms", "at most 6 layers",
-                    byMedian->medianMs <= kHeaviestFactor * floorMs});
+                    "one blended full-screen layer " + fixed(floorMs, 2) + " ms (flat colour " +
+                        fixed(floor.flatMs, 2) + " ms)",
+                    "at most 6 layers", byMedian->medianMs <= kHeaviestFactor * floorMs});
     rows.push_back({"99th-percentile frame, on any screen",
                     fixed(byP99->p99Ms, 2) + " ms (" + byP99->name + ")",
                     "a frame at 60 Hz " + fixed(kFrameBudgetMs, 1) + " ms", "under 16.7 ms",
@@ -161,13 +216,13 @@ std::vector<Figure> measureInProcess(int width, int height, int rounds, std::str
                     "under 100 ms", byChange->changeMs < kChangeBudgetMs});
     rows.push_back({"textures held at once", fixed(megabytes(peakTextures), 1) + " MB (" + peakAt + ")",
                     "goal 48 MB", "under 48 MB", megabytes(peakTextures) < kTextureBudgetMB});
-    rows.push_back({"live objects and texture bytes after " + std::to_string(rounds) +
-                        " rounds of map, level, hub and game",
-                    std::to_string(objectsAfterAll) + " objects, " + std::to_string(bytesAfterAll) + " bytes",
-                    "after one: " + std::to_string(objectsAfterOne) + " objects, " +
-                        std::to_string(bytesAfterOne) + " bytes",
-                    "the same as after one",
-                    objectsAfterAll == objectsAfterOne && bytesAfterAll == bytesAfterOne});
+    rows.push_back(
+        {"live objects and texture bytes after " + std::to_string(rounds) +
+             " rounds of map, level, hub and game",
+         std::to_string(objectsAfterAll) + " objects, " + std::to_string(bytesAfterAll) + " bytes" + growers,
+         "after one: " + std::to_string(objectsAfterOne) + " objects, " + std::to_string(bytesAfterOne) +
+             " bytes",
+         "the same as after one", objectsAfterAll == objectsAfterOne && bytesAfterAll == bytesAfterOne});
     return rows;
 }
 

@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
     app.add_option("--rounds", rounds, "Rounds of map, level, hub and game")->check(CLI::Range(1, 1000));
     app.add_option("--starts", starts, "Starts of the desktop host and of the bare window")
         ->check(CLI::Range(1, 100));
+    std::vector<std::string> only;
+    app.add_option("--screen", only, "Measure only this screen of the scene table (may be repeated)");
     app.add_flag("--in-process-only", inProcessOnly, "Leave out the desktop host's figures");
     CLI11_PARSE(app, argc, argv);
 
@@ -44,7 +46,7 @@ int main(int argc, char** argv) {
     std::string bin = fs::read_symlink("/proc/self/exe", ec).parent_path().string();
     std::string error;
     std::fprintf(stderr, "screens at 480x800:\n");
-    std::vector<measure::Figure> rows = measure::measureInProcess(480, 800, rounds, error);
+    std::vector<measure::Figure> rows = measure::measureInProcess(480, 800, rounds, only, error);
     if (!error.empty()) {
         std::fprintf(stderr, "nursery-measure: %s\n", error.c_str());
         return 1;
