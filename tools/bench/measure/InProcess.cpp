@@ -55,16 +55,16 @@ bool inRound(std::string_view name) {
 // The floors of the frame figures: one blended full-screen layer and nothing
 // else, as a picture (what every layer of the game is) and as a flat colour.
 struct LayerFloor {
-    double pictureMs = 0, flatMs = 0;
+    double pictureMs = 0, pictureP99Ms = 0, flatMs = 0;
 };
 
-double medianOfOnly(offscreen::Harness& game, Node* layer) {
+std::vector<double> framesOfOnly(offscreen::Harness& game, Node* layer) {
     Scene* scene = Scene::create();
     scene->addChild(layer);
     Director::get()->replaceScene(scene);
     game.step(2);
     game.draw(10);
-    return median(game.draw(kDrawnFrames));
+    return game.draw(kDrawnFrames);
 }
 
 LayerFloor blendedLayer(offscreen::Harness& game, int width, int height) {
@@ -81,8 +81,11 @@ LayerFloor blendedLayer(offscreen::Harness& game, int width, int height) {
     Sprite* picture = Sprite::createWithTexture(texture.get());
     picture->setPosition({window.width / 2, window.height / 2});
     LayerFloor f;
-    f.pictureMs = medianOfOnly(game, picture);
-    f.flatMs = medianOfOnly(game, LayerColor::create({40, 120, 200, 128}, window.width, window.height));
+    std::vector<double> frames = framesOfOnly(game, picture);
+    f.pictureMs = median(frames);
+    f.pictureP99Ms = percentile(frames, 0.99);
+    f.flatMs =
+        median(framesOfOnly(game, LayerColor::create({40, 120, 200, 128}, window.width, window.height)));
     return f;
 }
 
@@ -206,8 +209,9 @@ std::vector<Figure> measureInProcess(int width, int height, int rounds, const st
                     "at most 6 layers", byMedian->medianMs <= kHeaviestFactor * floorMs});
     rows.push_back({"99th-percentile frame, on any screen",
                     fixed(byP99->p99Ms, 2) + " ms (" + byP99->name + ")",
-                    "a frame at 60 Hz " + fixed(kFrameBudgetMs, 1) + " ms", "under 16.7 ms",
-                    byP99->p99Ms < kFrameBudgetMs});
+                    "a frame at 60 Hz " + fixed(kFrameBudgetMs, 1) + " ms; the one layer's own " +
+                        fixed(floor.pictureP99Ms, 2) + " ms",
+                    "under 16.7 ms", byP99->p99Ms < kFrameBudgetMs});
     rows.push_back({"game logic per frame, without drawing",
                     fixed(byLogic->logicMs, 3) + " ms (" + byLogic->name + ")", "goal 0.1 ms", "under 0.1 ms",
                     byLogic->logicMs < kLogicBudgetMs});

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "Figures.h"
 
@@ -29,6 +31,17 @@ std::string fixed(double v, int digits) {
 }
 
 }  // namespace measure
+
+namespace {
+
+std::string loadAverage() {
+    std::ifstream in("/proc/loadavg");
+    std::string one;
+    in >> one;
+    return one.empty() ? "unknown" : one;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"The game's performance figures, each beside its floor.", "nursery-measure"};
@@ -68,5 +81,8 @@ int main(int argc, char** argv) {
                     f.floor.c_str(), f.reached ? "yes" : "no");
         all = all && f.reached;
     }
+    // Timings on a shared machine are only as good as its quiet.
+    std::printf("\nload average over the last minute: %s, on %u cores\n", loadAverage().c_str(),
+                std::thread::hardware_concurrency());
     return all ? 0 : 3;
 }
