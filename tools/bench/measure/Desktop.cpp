@@ -231,7 +231,7 @@ Figure startUp(const std::string& bin, const fs::path& data, int starts, std::st
 Figure minimised(const std::string& bin, const fs::path& data, bool windowManager) {
     Figure f{"desktop host while minimised", "", "", "no frames, and next to no CPU", false};
     std::optional<Child> host =
-        spawn({bin + "/nursery", "--size", "480x800", "--data", data.string(), "--count-frames"}, true);
+        spawn({bin + "/nursery", "--size", "480x800", "--data", data.string(), "--count-frames"}, true, true);
     if (!host) {
         f.measured = "the host did not start";
         return f;

@@ -40,6 +40,8 @@ double megabytes(std::size_t bytes) { return double(bytes) / (1024.0 * 1024.0); 
 struct ScreenTimes {
     std::string name;
     double medianMs = 0, p99Ms = 0, logicMs = 0, changeMs = 0;
+    double layerMs = 0;  // the floor, drawn just before
+    double layers() const { return medianMs / layerMs; }
 };
 
 // The screens that a round of play goes through: the map, every level, the hub
@@ -52,41 +54,38 @@ bool inRound(std::string_view name) {
     return !name.starts_with("tip:");
 }
 
-// The floors of the frame figures: one blended full-screen layer and nothing
-// else, as a picture (what every layer of the game is) and as a flat colour.
-struct LayerFloor {
-    double pictureMs = 0, pictureP99Ms = 0, flatMs = 0;
-};
-
-std::vector<double> framesOfOnly(offscreen::Harness& game, Node* layer) {
+// The floor of the frame figures: one blended full-screen layer and nothing
+// else, as a picture (what every layer of the game is) or as a flat colour.
+// It is made anew each time, so that it holds no texture while a screen is
+// measured.
+std::vector<double> layerFrames(offscreen::Harness& game, bool picture) {
+    Size window = game.windowSize();
+    Node* layer = nullptr;
+    if (picture) {
+        int w = game.options().width, h = game.options().height;
+        std::vector<std::uint8_t> half(std::size_t(w) * h * 4);
+        for (std::size_t i = 0; i < half.size(); i += 4) {
+            half[i] = half[i + 1] = half[i + 2] = std::uint8_t((i / 4) % w * 255 / w / 2);
+            half[i + 3] = 128;
+        }
+        Ref<Texture2D> texture = new Texture2D();
+        texture->release();
+        texture->initWithRGBA(w, h, half.data(), float(w) / window.width);
+        layer = Sprite::createWithTexture(texture.get());
+        layer->setPosition({window.width / 2, window.height / 2});
+    } else {
+        layer = LayerColor::create({40, 120, 200, 128}, window.width, window.height);
+    }
     Scene* scene = Scene::create();
     scene->addChild(layer);
+    if (Director::get()->sceneStackDepth() > 1) {
+        Director::get()->popToRootScene();
+        game.step(1);
+    }
     Director::get()->replaceScene(scene);
     game.step(2);
     game.draw(10);
     return game.draw(kDrawnFrames);
-}
-
-LayerFloor blendedLayer(offscreen::Harness& game, int width, int height) {
-    Size window = game.windowSize();
-    std::vector<std::uint8_t> half(std::size_t(width) * height * 4);
-    for (std::size_t i = 0; i < half.size(); i += 4) {
-        std::uint8_t shade = std::uint8_t((i / 4) % width * 255 / width / 2);
-        half[i] = half[i + 1] = half[i + 2] = shade;
-        half[i + 3] = 128;
-    }
-    Ref<Texture2D> texture = new Texture2D();
-    texture->release();
-    texture->initWithRGBA(width, height, half.data(), float(width) / window.width);
-    Sprite* picture = Sprite::createWithTexture(texture.get());
-    picture->setPosition({window.width / 2, window.height / 2});
-    LayerFloor f;
-    std::vector<double> frames = framesOfOnly(game, picture);
-    f.pictureMs = median(frames);
-    f.pictureP99Ms = percentile(frames, 0.99);
-    f.flatMs =
-        median(framesOfOnly(game, LayerColor::create({40, 120, 200, 128}, window.width, window.height)));
-    return f;
 }
 
 // Opens a screen as the scene table lays it, on an emptied stack: the table
@@ -118,9 +117,14 @@ std::vector<Figure> measureInProcess(int width, int height, int rounds, const st
     };
 
     std::vector<ScreenTimes> screens;
+    std::vector<double> allLayerFrames;
     std::vector<std::string> names = only.empty() ? app::sceneNames() : only;
     for (const std::string& name : names) {
         ScreenTimes t{name};
+        // The floor is drawn just before each screen, as the machine's load drifts.
+        std::vector<double> layer = layerFrames(game, true);
+        t.layerMs = median(layer);
+        allLayerFrames.insert(allLayerFrames.end(), layer.begin(), layer.end());
         open(game, name);
         game.step(kSettleFrames);
         sampleTextures(name);
@@ -142,8 +146,9 @@ std::vector<Figure> measureInProcess(int width, int height, int rounds, const st
         t.changeMs = msSince(t0);
         game.step(kRoundFrames);
         sampleTextures(name);
-        std::fprintf(stderr, "  %-12s median %6.2f ms  p99 %6.2f ms  logic %6.3f ms  change %6.1f ms\n",
-                     name.c_str(), t.medianMs, t.p99Ms, t.logicMs, t.changeMs);
+        std::fprintf(
+            stderr, "  %-12s median %6.2f ms (%4.1f layers)  p99 %6.2f ms  logic %6.3f ms  change %6.1f ms\n",
+            name.c_str(), t.medianMs, t.layers(), t.p99Ms, t.logicMs, t.changeMs);
         screens.push_back(t);
     }
     if (screens.empty()) {
@@ -188,11 +193,10 @@ std::vector<Figure> measureInProcess(int width, int height, int rounds, const st
             if (grown != 0)
                 growers += (growers.empty() ? "; grown on " : ", ") + name + " " + std::to_string(grown);
 
-    LayerFloor floor = blendedLayer(game, width, height);
-    double floorMs = floor.pictureMs;
+    double flatMs = median(layerFrames(game, false));
 
     auto byMedian = std::max_element(screens.begin(), screens.end(),
-                                     [](auto& a, auto& b) { return a.medianMs < b.medianMs; });
+                                     [](auto& a, auto& b) { return a.layers() < b.layers(); });
     auto byP99 =
         std::max_element(screens.begin(), screens.end(), [](auto& a, auto& b) { return a.p99Ms < b.p99Ms; });
     auto byLogic = std::max_element(screens.begin(), screens.end(),
@@ -203,14 +207,14 @@ std::vector<Figure> measureInProcess(int width, int height, int rounds, const st
     std::vector<Figure> rows;
     rows.push_back({"median drawn frame, on the heaviest screen",
                     fixed(byMedian->medianMs, 2) + " ms (" + byMedian->name + "), " +
-                        fixed(byMedian->medianMs / floorMs, 1) + " layers",
-                    "one blended full-screen layer " + fixed(floorMs, 2) + " ms (flat colour " +
-                        fixed(floor.flatMs, 2) + " ms)",
-                    "at most 6 layers", byMedian->medianMs <= kHeaviestFactor * floorMs});
+                        fixed(byMedian->layers(), 1) + " layers",
+                    "one blended full-screen layer, drawn just before: " + fixed(byMedian->layerMs, 2) +
+                        " ms (as a flat colour " + fixed(flatMs, 2) + " ms)",
+                    "at most 6 layers", byMedian->layers() <= kHeaviestFactor});
     rows.push_back({"99th-percentile frame, on any screen",
                     fixed(byP99->p99Ms, 2) + " ms (" + byP99->name + ")",
                     "a frame at 60 Hz " + fixed(kFrameBudgetMs, 1) + " ms; the one layer's own " +
-                        fixed(floor.pictureP99Ms, 2) + " ms",
+                        fixed(percentile(allLayerFrames, 0.99), 2) + " ms",
                     "under 16.7 ms", byP99->p99Ms < kFrameBudgetMs});
     rows.push_back({"game logic per frame, without drawing",
                     fixed(byLogic->logicMs, 3) + " ms (" + byLogic->name + ")", "goal 0.1 ms", "under 0.1 ms",
