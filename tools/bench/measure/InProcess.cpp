@@ -59,6 +59,11 @@ bool inRound(std::string_view name) {
 // It is made anew each time, so that it holds no texture while a screen is
 // measured.
 std::vector<double> layerFrames(offscreen::Harness& game, bool picture) {
+    // Frames drain the autorelease pool: the stack is emptied before the layer is made.
+    if (Director::get()->sceneStackDepth() > 1) {
+        Director::get()->popToRootScene();
+        game.step(1);
+    }
     Size window = game.windowSize();
     Node* layer = nullptr;
     if (picture) {
@@ -78,10 +83,6 @@ std::vector<double> layerFrames(offscreen::Harness& game, bool picture) {
     }
     Scene* scene = Scene::create();
     scene->addChild(layer);
-    if (Director::get()->sceneStackDepth() > 1) {
-        Director::get()->popToRootScene();
-        game.step(1);
-    }
     Director::get()->replaceScene(scene);
     game.step(2);
     game.draw(10);
