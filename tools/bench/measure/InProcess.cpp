@@ -143,8 +143,11 @@ std::vector<Figure> measureInProcess(int width, int height, int rounds, const st
         game.step(kRoundFrames);
         t0 = Clock::now();
         open(game, name);
-        game.draw(1);
         t.changeMs = msSince(t0);
+        sampleTextures(name);  // the screen that is left still holds its pictures
+        t0 = Clock::now();
+        game.draw(1);
+        t.changeMs += msSince(t0);
         game.step(kRoundFrames);
         sampleTextures(name);
         std::fprintf(
