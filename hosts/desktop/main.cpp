@@ -262,16 +262,20 @@ int main(int argc, char** argv) {
                         minimised = true;
                         fingers.cancelAll();
                         java.pause();
-                        if (options.countFrames) std::printf("pause %llu\n", framesDrawn);
-                        std::fflush(stdout);
+                        if (options.countFrames) {
+                            std::printf("pause %llu\n", framesDrawn);
+                            std::fflush(stdout);
+                        }
                     } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED ||
                                 e.window.event == SDL_WINDOWEVENT_SHOWN ||
                                 e.window.event == SDL_WINDOWEVENT_EXPOSED) &&
                                minimised) {
                         minimised = false;
                         java.resume();
-                        if (options.countFrames) std::printf("resume %llu\n", framesDrawn);
-                        std::fflush(stdout);
+                        if (options.countFrames) {
+                            std::printf("resume %llu\n", framesDrawn);
+                            std::fflush(stdout);
+                        }
                         restartClock();
                     }
                     break;
