@@ -10,6 +10,8 @@
 #include "kit/Screens.h"
 #include "levels/bath/ORB_BabySpaScene.h"
 #include "levels/clinic/ORB_BabyClinicScene.h"
+#include "levels/newborn/ORB_NewBornScene.h"
+#include "levels/ultrasound/RZ_BUltrasoundTestScene.h"
 #include "minigames/framework/MiniGameGlobals.h"
 #include "minigames/hub/MiniGameCatalog.h"
 #include "minigames/hub/MiniGameMainPage.h"
@@ -23,6 +25,8 @@ Scene* title() { return ORB_StartScene::scene(); }
 Scene* levelMap() { return ORB_SelectLevelScene::scene(); }
 Scene* level(int number) {
     switch (number) {
+        case 2:
+            return ORB_NewBornScene::scene();
         case 3:
             return ORB_BabyClinicScene::scene();
         case 4:
@@ -72,6 +76,12 @@ const std::vector<Entry>& table() {
         {"tilt", [] { overHub(2); }},
         {"bird", [] { overHub(3); }},
         {"breakout", [] { overHub(4); }},
+        {"level:2", [] { Director::get()->replaceScene(screens::level(2)); }},
+        {"ultrasound",
+         [] {
+             Director::get()->replaceScene(screens::level(2));
+             Director::get()->pushScene(RZ_BUltrasoundTestScene::scene());
+         }},
         {"level:3", [] { Director::get()->replaceScene(screens::level(3)); }},
         {"level:4", [] { Director::get()->replaceScene(screens::level(4)); }},
     };
