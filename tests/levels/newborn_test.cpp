@@ -2,6 +2,7 @@
 // between, the clock, the twins' clamps, cuts, patches and towels, the towel
 // bought for gems, the skip, covering and pausing in the middle of an effect,
 // and a monkey of random fingers that must never strand the level.
+#include <cmath>
 #include <random>
 
 #include "app/SceneTable.h"
@@ -38,6 +39,10 @@ protected:
         return level();
     }
     NB* level() { return onStage<NB>(); }
+
+    enum class Buy { Never, Early, Due };
+    // Called in the middle of the gel, the monitors, the clock and a towel.
+    std::function<void()> midEffect = [] {};
     Finger finger() { return Finger(h()); }
 
     // Not sliding: two frames apart it stands on the same spot.
@@ -102,6 +107,8 @@ protected:
         const float s = sizeScale;
         ASSERT_TRUE(waitReady(nb->tool(NB::Gel)));
         dragOnto(nb->tool(NB::Gel), [&] { return world(nb->getMotherBody(), {340 * s, 446 * s}); });
+        f.wait(0.8f);
+        midEffect();
         ASSERT_TRUE(f.waitFor([&] { return nb->promptAt(NB::GelHand) != nullptr; }, 4))
             << "no hand on the gel";
         h().tap(offscreen::Harness::centerOf(nb->promptAt(NB::GelHand)));
@@ -111,17 +118,28 @@ protected:
         if (HasFatalFailure()) return;
         ASSERT_TRUE(waitReady(nb->tool(NB::Ecg), 4)) << "the pads never came due";
         dragOnto(nb->tool(NB::Ecg), [&] { return inPrompt(NB::EcgArrow) + Vec2{0, 10}; });
+        f.wait(1.5f);
+        midEffect();
         ASSERT_TRUE(waitReady(nb->tool(NB::Mask), 8)) << "the mask never came due";
         dragOnto(nb->tool(NB::Mask), [&] { return offscreen::Harness::centerOf(nb->getMotherFace()); });
         ASSERT_TRUE(f.waitFor([&] { return nb->isPlaced(NB::MaskOn); }, 2));
-        f.wait(0.5f);
+        f.wait(1.5f);
+        midEffect();
     }
 
     // The twins' part, the girl first as the level asks.
-    void playTwins(bool buyTowel = false) {
+    void playTwins(Buy buy = Buy::Due) {
         NB* nb = level();
         Finger f = finger();
         ASSERT_TRUE(waitReady(nb->tool(NB::Clamp), 8)) << "the twins never came";
+        if (buy == Buy::Early) {
+            buyTowel();
+            if (HasFatalFailure()) return;
+            EXPECT_FALSE(nb->getLockBadge()->isVisible());
+            EXPECT_FALSE(nb->tool(NB::Towel)->isTouchEnabled())
+                << "bought early, the towel waits for its turn";
+            EXPECT_EQ(Store::get()->getInt(keys::kMyGems), 0);
+        }
         dragOnto(nb->tool(NB::Clamp), [&] { return inPrompt(NB::GirlClampArrow); });
         ASSERT_TRUE(
             f.waitFor([&] { return nb->getClampTool2() && nb->getClampTool2()->isTouchEnabled(); }, 2));
@@ -144,11 +162,16 @@ protected:
         ASSERT_TRUE(waitReady(nb->getPatchTool2(), 2));
         dragOnto(nb->getPatchTool2(), [&] { return inPrompt(NB::BoyPatchArrow); });
         ASSERT_TRUE(f.waitFor([&] { return nb->getPatchCount() == 2; }, 2));
-        if (buyTowel) this->buyTowel();
+        if (buy == Buy::Due) {
+            EXPECT_FALSE(nb->tool(NB::Towel)->isTouchEnabled()) << "locked";
+            buyTowel();
+        }
         if (HasFatalFailure()) return;
         ASSERT_TRUE(waitReady(nb->tool(NB::Towel), 3));
         dragOnto(nb->tool(NB::Towel), [&] { return inPrompt(NB::GirlTowelArrow); });
         ASSERT_TRUE(f.waitFor([&] { return nb->getTowelCount() == 1; }, 2));
+        f.wait(0.5f);
+        midEffect();
         ASSERT_TRUE(f.waitFor([&] { return nb->getTowelTool2() != nullptr; }, 2));
         ASSERT_TRUE(waitReady(nb->getTowelTool2(), 3));
         dragOnto(nb->getTowelTool2(), [&] { return inPrompt(NB::BoyTowelArrow); });
@@ -185,7 +208,7 @@ TEST_F(NewBornTest, PlayedFromTheTipScreenItBanksTwoHundredCoinsOnEverySurface) 
         if (HasFatalFailure()) return;
         EXPECT_TRUE(GameSharedService::getGameInstance()->ultrasoundVisited);
         EXPECT_EQ(Store::get()->getInt(keys::kWinCoins), 40);
-        playTwins(true);
+        playTwins();
         if (HasFatalFailure()) return;
         EXPECT_TRUE(f.waitFor([] { return Store::get()->getInt(keys::kWinCoins) == 200; }, 3));
         f.playEndToMap();
@@ -196,6 +219,275 @@ TEST_F(NewBornTest, PlayedFromTheTipScreenItBanksTwoHundredCoinsOnEverySurface) 
         EXPECT_EQ(GameSharedService::getGameInstance()->lastPassedLevel, 2);
         EXPECT_EQ(GameSharedService::getGameInstance()->newBornToolItems.size(), 8u);
     }
+}
+
+TEST_F(NewBornTest, AMissSendsTheToolHomeAndOnlyTheDueToolAnswers) {
+    NB* nb = open();
+    Finger f = finger();
+    WVTouchableSprite* gel = nb->tool(NB::Gel);
+    WVTouchableSprite* probe = nb->tool(NB::Probe);
+
+    h().drag(offscreen::Harness::centerOf(probe), {200, 300});
+    EXPECT_EQ(probe->getPosition(), nb->homePoint(NB::Probe)) << "the probe is not due";
+
+    const Vec2 from = offscreen::Harness::centerOf(gel);
+    h().down(1, from);
+    h().move(1, from + Vec2{150, 20});
+    h().step(20);
+    EXPECT_NE(nb->promptAt(NB::GelArrow), nullptr);
+    EXPECT_NE(h().find("help_08.png"), nullptr);
+    h().up(1, from + Vec2{150, 20});
+    h().step();
+    f.wait(0.35f);
+    EXPECT_EQ(gel->getPosition(), nb->homePoint(NB::Gel));
+    EXPECT_EQ(nb->promptAt(NB::GelArrow), nullptr);
+    EXPECT_EQ(h().find("help_08.png"), nullptr);
+    EXPECT_TRUE(f.skipShown(nb));
+    EXPECT_FALSE(nb->isPlaced(NB::GelOn));
+
+    // Tapping where the hand will be does nothing before the gel is back.
+    const float s = sizeScale;
+    dragOnto(gel, [&] { return world(nb->getMotherBody(), {340 * s, 446 * s}); });
+    h().tap(world(nb->getMotherBody(), {320 * s, 426 * s}));
+    ASSERT_TRUE(f.waitFor([&] { return nb->promptAt(NB::GelHand) != nullptr; }, 4));
+    EXPECT_EQ(Store::get()->getInt(keys::kWinCoins), 0) << "the gel counts after the tap on the hand";
+    h().tap({5, 5});
+    f.wait(2.5f);
+    EXPECT_NE(nb->promptAt(NB::GelHand), nullptr);
+    EXPECT_FALSE(probe->isTouchEnabled());
+}
+
+TEST_F(NewBornTest, TheTowelCanBeBoughtWhenDueEarlyOrOnAnEarlierVisit) {
+    for (Buy when : {Buy::Due, Buy::Early, Buy::Never}) {
+        SCOPED_TRACE(int(when));
+        const bool earlier = when == Buy::Never;
+        NB* nb = open({}, 40, earlier);
+        EXPECT_EQ(nb->getLockBadge()->isVisible(), !earlier);
+        playMother();
+        if (HasFatalFailure()) return;
+        playTwins(when);
+        if (HasFatalFailure()) return;
+        EXPECT_FALSE(nb->getLockBadge()->isVisible());
+        EXPECT_EQ(Store::get()->getInt(keys::kMyGems), earlier ? 40 : 0);
+        finger().playEndToMap();
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(Store::get()->getInt(keys::kMyCoins), 200);
+    }
+}
+
+TEST_F(NewBornTest, SkipThenCloseLeavesTheLevelPlayable) {
+    NB* nb = open();
+    Finger f = finger();
+    ASSERT_TRUE(h().tapPicture("skip1.png"));
+    ASSERT_TRUE(f.waitFor([&] { return h().find("x1.png") != nullptr; }, 2));
+    EXPECT_TRUE(Store::get()->getBool(keys::kLevelPassed[2]));
+    EXPECT_EQ(GameSharedService::getGameInstance()->newBornToolItems.size(), 8u);
+    f.wait(0.5f);
+    h().tapPicture("x1.png");
+    f.wait(1.0f);
+    EXPECT_EQ(level(), nb);
+    EXPECT_TRUE(f.skipShown(nb));
+    EXPECT_EQ(GameSharedService::getGameInstance()->lastPassedLevel, 0);
+    playMother();
+    if (HasFatalFailure()) return;
+    playTwins();
+    if (HasFatalFailure()) return;
+    f.playEndToMap();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Store::get()->getInt(keys::kMyCoins), 200);
+    EXPECT_EQ(GameSharedService::getGameInstance()->lastPassedLevel, 2);
+}
+
+TEST_F(NewBornTest, CoveringOrPausingInTheMiddleOfAnEffectLosesNothing) {
+    enum class Break { Cover, Pause };
+    for (Break how : {Break::Cover, Break::Pause}) {
+        SCOPED_TRACE(how == Break::Cover ? "cover" : "pause");
+        open();
+        midEffect = [&] {
+            if (how == Break::Cover) {
+                Director::get()->pushScene(Scene::create());
+                h().step(120);
+                Director::get()->popScene();
+            } else {
+                h().pause();
+                h().step(120);
+                h().resume();
+            }
+            h().step(1);
+        };
+        playMother();
+        if (HasFatalFailure()) return;
+        playTwins();
+        if (HasFatalFailure()) return;
+        finger().playEndToMap();
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(Store::get()->getInt(keys::kMyCoins), 200);
+    }
+}
+
+TEST_F(NewBornTest, RandomFingersNeverLeaveTheLevelStranded) {
+    for (unsigned seed : {3u, 17u, 4242u}) {
+        SCOPED_TRACE(seed);
+        NB* nb = open({}, 0, true);
+        Finger f = finger();
+        std::mt19937 random(seed);
+        const Size win = h().windowSize();
+        auto anywhere = [&] {
+            return Vec2{float(random() % int(win.width)), float(random() % int(win.height * 0.82f))};
+        };
+        auto onATool = [&]() -> Vec2 {
+            std::vector<Node*> tools;
+            for (int t = NB::Gel; t <= NB::Towel; ++t) tools.push_back(nb->tool(NB::Tool(t)));
+            for (Node* copy :
+                 {static_cast<Node*>(nb->getClampTool2()), static_cast<Node*>(nb->getPatchTool2()),
+                  static_cast<Node*>(nb->getTowelTool2())})
+                if (copy) tools.push_back(copy);
+            for (int id : {NB::GelHand, NB::CutTap})
+                if (Node* p = nb->promptAt(id)) tools.push_back(p);
+            return offscreen::Harness::centerOf(tools[random() % tools.size()]);
+        };
+        bool left = false;
+        for (int round = 0; round < 260 && !left; ++round) {
+            if (runningLayerClass() == "RZ_BUltrasoundTestScene") {
+                f.wait(0.5f);
+                h().tapPicture("back1.png");
+                f.wait(0.5f);
+            }
+            const int fingers = 1 + int(random() % 3);
+            Vec2 at[3];
+            for (int i = 0; i < fingers; ++i) {
+                at[i] = random() % 3 ? onATool() : anywhere();
+                h().down(i + 1, at[i]);
+            }
+            const int moves = int(random() % 12);
+            for (int m = 0; m < moves; ++m) {
+                for (int i = 0; i < fingers; ++i) {
+                    const Vec2 to = random() % 2 ? anywhere()
+                                                 : at[i] + Vec2{float(int(random() % 81) - 40),
+                                                                float(int(random() % 81) - 40)};
+                    at[i] = at[i] + (to - at[i]) * 0.3f;
+                    h().move(i + 1, at[i]);
+                }
+                h().step(1 + int(random() % 3));
+            }
+            for (int i = 0; i < fingers; ++i) {
+                if (random() % 8 == 0)
+                    h().cancel(i + 1);
+                else
+                    h().up(i + 1, at[i]);
+            }
+            h().step(int(random() % 40));
+            if (random() % 60 == 0) {
+                h().pause();
+                h().resume();
+            }
+            const std::string on = runningLayerClass();
+            left = on != "ORB_NewBornScene" && on != "RZ_BUltrasoundTestScene";
+        }
+        if (left) continue;  // it got out the proper way
+
+        if (runningLayerClass() == "RZ_BUltrasoundTestScene") {
+            f.wait(0.5f);
+            h().tapPicture("back1.png");
+            f.wait(0.5f);
+        }
+        if (nb->getToolBook()->isOpen()) {
+            f.wait(1.0f);
+            h().tapPicture("td_close_1.png");
+        }
+        f.wait(3.0f);
+        if (nb->isFinished() && !f.skipShown(nb)) {
+            f.playEndToMap();  // the end chain is under way
+        } else {
+            ASSERT_TRUE(f.waitFor([&] { return f.skipShown(nb); }, 15)) << "neither finished nor skippable";
+            h().tapPicture("skip1.png");
+            f.playEndToMap();
+        }
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(Store::get()->getBool(keys::kLevelPassed[2]));
+    }
+}
+
+TEST_F(NewBornTest, TheJoystickSteersTheLensWithinItsBoundsAndFindsTheTwinsOnce) {
+    start();
+    ASSERT_EQ(app::openSceneByName("ultrasound"), "");
+    h().step(3);
+    auto* test = onStage<RZ_BUltrasoundTestScene>();
+    ASSERT_NE(test, nullptr);
+    const float fa = test->artFactor();
+    Sprite* lens = test->getLens();
+    WVTouchableSprite* knob = test->getKnob();
+    const Vec2 centre = offscreen::Harness::centerOf(knob);
+
+    // How far the lens goes in ten frames with the knob held at an offset.
+    auto held = [&](Vec2 offset, int frames = 10) {
+        h().takeEvents();
+        h().down(1, centre);
+        h().step();
+        h().move(1, centre + offset);
+        const Vec2 before = lens->getPosition();
+        h().step(frames);
+        const Vec2 moved = lens->getPosition() - before;
+        h().up(1, centre + offset);
+        h().step(20);
+        return moved;
+    };
+    struct Case {
+        Vec2 offset;
+        Vec2 steps;  // lens steps a frame, in units of 4 f
+    };
+    for (Case c : {Case{{7.75f, 0}, {0, 0}}, Case{{9, 0}, {1, 0}}, Case{{-9, 0}, {-1, 0}},
+                   Case{{0, -7.75f}, {0, 0}}, Case{{9, 9}, {1, 1}}, Case{{-10, 12}, {-1, 1}}}) {
+        SCOPED_TRACE(testing::Message() << c.offset.x << "," << c.offset.y);
+        const Vec2 moved = held(c.offset * fa);
+        EXPECT_EQ(moved, c.steps * (40 * fa));
+        EXPECT_EQ(offscreen::Harness::centerOf(knob), centre) << "the knob springs back";
+    }
+
+    // Pulled far out, the knob stays inside its circle.
+    h().down(1, centre);
+    h().step();
+    h().move(1, centre + Vec2{10, 0} * fa);
+    h().step();
+    h().move(1, centre + Vec2{60, 0} * fa);
+    h().step();
+    const Vec2 off = offscreen::Harness::centerOf(knob) - centre;
+    EXPECT_LE(std::sqrt(off.x * off.x + off.y * off.y), 20.5f * fa + 0.01f);
+    h().up(1, centre + Vec2{60, 0} * fa);
+    h().step(20);
+
+    // Held for two seconds the machine hums twice; letting go stops it.
+    h().takeEvents();
+    h().down(1, centre);
+    h().step();
+    h().move(1, centre + Vec2{-12, -12} * fa);
+    h().step(120);
+    int hums = 0;
+    for (auto& e : h().takeEvents())
+        if (e.kind == offscreen::Event::Kind::Effect && e.name == "machine1.mp3") ++hums;
+    EXPECT_EQ(hums, 2);
+    h().up(1, centre + Vec2{-12, -12} * fa);
+    h().step(120);
+    for (auto& e : h().takeEvents()) EXPECT_NE(e.name, "machine1.mp3") << "still humming after release";
+
+    // Driven into the lower left corner it stops at its bounds.
+    const float lw = test->getHitBox()->getContentSize().width;
+    EXPECT_EQ(lens->getPosition(), (Vec2{5 * fa + 0.7f * lw, 5 * fa + lw}));
+    EXPECT_EQ(h().find("bzi.png"), nullptr);
+
+    // Up into the twins: the picture pops up once, and not again on a second visit.
+    held({12 * fa, 0}, 30);
+    held({0, 12 * fa}, 150);
+    EXPECT_FALSE(test->isPicturePending());
+    EXPECT_EQ(lens->getPositionY(), kSizeDevice.height - 50 * fa);
+    held({0, -12 * fa}, 100);
+    held({0, 12 * fa}, 100);
+    EXPECT_EQ(h().findAll("bzi.png").size(), 1u);
+
+    ASSERT_TRUE(h().tapPicture("back1.png"));
+    h().step(2);
+    EXPECT_TRUE(GameSharedService::getGameInstance()->ultrasoundVisited);
+    EXPECT_EQ(runningLayerClass(), "ORB_NewBornScene");
 }
 
 }  // namespace
