@@ -4,6 +4,8 @@
 
 #include <string>
 
+class KXRewardDownloadView;
+
 class JQSpread {
 public:
     // The title is always empty; the delay is cut to whole seconds.
@@ -27,6 +29,11 @@ public:
     static void loadRewardRequest(const char* price);
     static void cancleRewardRequest();
     static void openUrl(const char* a1, const char* a2, const char* a3, const char* a4, const char* a5);
+    // The offer box (defined with the view it opens, in the kit).
+    static void showRewardDownloadViewWithKeyAndName(const char* key, const char* name,
+                                                     const char* priceText);
+    // One look at the offer wall's answer for the open box.
+    static void checkRewardResult(KXRewardDownloadView* view);
 
     static void saveStartGameFlurryEvent() {}
     static void saveDrawEvent() {}

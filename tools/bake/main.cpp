@@ -141,9 +141,10 @@ struct Planner {
                         }});
     }
 
-    // Particles and text tables keep their paths below their own folder.
+    // Particles, text tables and bitmap-font descriptions keep their paths below their own folder.
     void copies(const std::vector<std::string>& extra) {
-        for (auto [dir, extension] : {std::pair{"particles", ".plist"}, std::pair{"text", ".txt"}})
+        for (auto [dir, extension] :
+             {std::pair{"particles", ".plist"}, std::pair{"text", ".txt"}, std::pair{"fonts", ".fnt"}})
             for (auto& file : filesUnder(source / dir, extension, true))
                 copy(fs::relative(file, source / dir).string(), file);
         for (auto& pair : extra) {

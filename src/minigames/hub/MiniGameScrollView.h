@@ -1,15 +1,13 @@
-// A vertical grid of buttons that scrolls when it is taller than its view and
-// otherwise leaves every touch to its buttons. A drag of more than a few points
-// disables the buttons until the finger lifts, so that scrolling presses none.
+// The hub's grid of game buttons: the kit's scrolling grid, laid out for the
+// mini-games' design size and held in a plain layer on the running scene.
 #pragma once
 
 #include "engine/base/Types.h"
-#include "engine/ui/ScrollView.h"
+#include "kit/GridScrollView.h"
 
 namespace engine {
-class Menu;
-class MenuItem;
 class Layer;
+class MenuItem;
 }  // namespace engine
 
 class MiniGameScrollView;
@@ -25,40 +23,29 @@ public:
     virtual engine::MenuItem* itemInScrollViewAtIndex(MiniGameScrollView* view, int index) = 0;
 };
 
-class MiniGameScrollView : public engine::ScrollView, public engine::ScrollViewDelegate {
+class MiniGameScrollView : public KXGridScrollView {
 public:
-    // Offset change, in points, past which a drag disables the cells.
-    static constexpr float kDragSlop = 5;
-
     // A layer pinned to the lower left, holding a new grid of the data source,
     // already added to the running scene at z 1.
     static engine::Layer* showPopupScrollViewWithDelegate(MiniGameScrollViewDelegate* dataSource);
     static MiniGameScrollView* createWithSize(engine::Size viewSize, engine::Node* container);
 
     void setDataSource(MiniGameScrollViewDelegate* d) { dataSource_ = d; }
-    void reloadData();
-
-    bool passesTouches() const { return passTouches_; }
-    engine::Menu* getCellMenu() const { return cellMenu_; }
-
-    bool ccTouchBegan(engine::Touch* t) override;
-    void ccTouchMoved(engine::Touch* t) override;
-    void ccTouchEnded(engine::Touch* t) override;
-    void ccTouchCancelled(engine::Touch* t) override;
-    void registerWithTouchDispatcher() override;
-    void scrollViewDidScroll(engine::ScrollView* view) override;
-    void scrollViewDidZoom(engine::ScrollView*) override {}
+    void reloadData() { rebuildGrid(); }
+    bool passesTouches() const { return isScrolling(); }
 
     const char* className() const override { return "MiniGameScrollView"; }
 
-private:
-    void initScrollView();
-    void setCellsEnabled(bool on);
+protected:
+    bool hasGridSource() const override { return dataSource_ != nullptr; }
+    int gridCellCount() override { return dataSource_->numberOfCellInScrollView(this); }
+    int gridCellsInRow() override { return dataSource_->numberOfCellInARow(this); }
+    engine::Size gridCellSize() override { return dataSource_->sizeOfCellInScrollView(this); }
+    engine::MenuItem* gridCellAt(int index) override {
+        return dataSource_->itemInScrollViewAtIndex(this, index);
+    }
+    engine::Vec2 gridCellOffset() const override;
 
+private:
     MiniGameScrollViewDelegate* dataSource_ = nullptr;
-    int cellCount_ = 0;
-    engine::Size cellSize_;
-    engine::Menu* cellMenu_ = nullptr;  // inside the container
-    float lastOffsetY_ = 0;
-    bool passTouches_ = true;
 };
