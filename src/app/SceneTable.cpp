@@ -13,8 +13,10 @@
 #include "levels/bath/ORB_BabySpaScene.h"
 #include "levels/clinic/ORB_BabyClinicScene.h"
 #include "levels/dressing/ORB_NewDressedScene.h"
+#include "levels/newborn/ORB_NewBornScene.h"
 #include "levels/pregnancy/YL_PregnantWomenScene.h"
 #include "levels/show/ORB_DisplayScene.h"
+#include "levels/ultrasound/RZ_BUltrasoundTestScene.h"
 #include "minigames/framework/MiniGameGlobals.h"
 #include "minigames/games/cards/MiniGameCardMemoryLayer.h"
 #include "minigames/games/fishing/MiniGameFishingScene.h"
@@ -36,6 +38,8 @@ Scene* level(int number) {
     switch (number) {
         case 1:
             return YL_PregnantWomenScene::scene();
+        case 2:
+            return ORB_NewBornScene::scene();
         case 3:
             return ORB_BabyClinicScene::scene();
         case 4:
@@ -102,6 +106,12 @@ const std::vector<Entry>& table() {
         {"bird", [] { overHub(3); }},
         {"breakout", [] { overHub(4); }},
         {"level:1", [] { Director::get()->replaceScene(screens::level(1)); }},
+        {"level:2", [] { Director::get()->replaceScene(screens::level(2)); }},
+        {"ultrasound",
+         [] {
+             Director::get()->replaceScene(screens::level(2));
+             Director::get()->pushScene(RZ_BUltrasoundTestScene::scene());
+         }},
         {"level:3", [] { Director::get()->replaceScene(screens::level(3)); }},
         {"level:4", [] { Director::get()->replaceScene(screens::level(4)); }},
         {"level:5", [] { Director::get()->replaceScene(screens::level(5)); }},

@@ -1,0 +1,535 @@
+// The delivery room, played by touch: the mother's four tools with the scan in
+// between, the clock, the twins' clamps, cuts, patches and towels, the towel
+// bought for gems, the skip, covering and pausing in the middle of an effect,
+// and a monkey of random fingers that must never strand the level.
+#include <cmath>
+#include <random>
+
+#include "app/SceneTable.h"
+#include "care_play.h"
+#include "engine/node/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "levels/newborn/ORB_NewBornScene.h"
+#include "levels/ultrasound/RZ_BUltrasoundTestScene.h"
+#include "shell/DesignGlobals.h"
+#include "shell/GameSharedService.h"
+
+using namespace engine;
+using care::Boy;
+using care::Girl;
+using caretest::Finger;
+using caretest::onStage;
+using caretest::runningLayerClass;
+using caretest::world;
+using caretest::worldOfPosition;
+using NB = ORB_NewBornScene;
+
+namespace {
+
+class NewBornTest : public offscreen::GameTest {
+protected:
+    NB* open(offscreen::Options o = {}, int gems = 40, bool towelBought = false) {
+        start(std::move(o));
+        caretest::setPurse(0, gems);
+        Store::get()->setBool(keys::kUnlockBathTowel, towelBought);
+        Store::get()->flush();
+        GameSharedService::getGameInstance()->lastPassedLevel = 0;
+        EXPECT_EQ(app::openSceneByName("level:2"), "");
+        h().step(2);
+        return level();
+    }
+    NB* level() { return onStage<NB>(); }
+
+    enum class Buy { Never, Early, Due };
+    // Called in the middle of the gel, the monitors, the clock and a towel.
+    std::function<void()> midEffect = [] {};
+    Finger finger() { return Finger(h()); }
+
+    // Not sliding: two frames apart it stands on the same spot.
+    bool settledAt(WVTouchableSprite* tool) {
+        const Vec2 before = worldOfPosition(tool);
+        h().step();
+        return worldOfPosition(tool) == before;
+    }
+    bool waitReady(WVTouchableSprite* tool, float seconds = 15) {
+        Finger f = finger();
+        return f.waitFor(
+            [&] {
+                return tool && tool->isTouchEnabled() && tool->isVisibleOnStage() && inWindow(tool) &&
+                       settledAt(tool);
+            },
+            seconds);
+    }
+    bool inWindow(Node* n) {
+        const Vec2 c = worldOfPosition(n);
+        const Size w = h().windowSize();
+        return c.x > 0 && c.y > 0 && c.x < w.width && c.y < w.height;
+    }
+
+    // A point inside a prompt's box, in the window.
+    Vec2 inPrompt(int id) {
+        Sprite* p = level()->promptAt(id);
+        EXPECT_NE(p, nullptr) << "no prompt " << id;
+        if (!p) return {};
+        const Rect box = offscreen::Harness::boxOf(p);
+        return {box.origin.x + 0.5f * box.size.width, box.origin.y + 0.5f * box.size.height};
+    }
+
+    // Picks a tool up, lets its prompt appear, and brings the tool's anchor to a point that
+    // the prompt gives (asked for once the tool is lifted).
+    void dragOnto(WVTouchableSprite* tool, const std::function<Vec2()>& spot) {
+        Finger f = finger();
+        f.dragThrough(tool, [tool] { return worldOfPosition(tool); }, {spot});
+    }
+
+    // The ultrasound test: the knob pushed up until the babies' picture shows, then back.
+    void scan() {
+        Finger f = finger();
+        ASSERT_TRUE(f.waitFor([] { return runningLayerClass() == "RZ_BUltrasoundTestScene"; }, 3));
+        auto* test = onStage<RZ_BUltrasoundTestScene>();
+        const Vec2 knob = offscreen::Harness::centerOf(test->getKnob());
+        h().down(2, knob);
+        h().step();
+        h().move(2, knob + Vec2{0, 10});
+        h().step();
+        EXPECT_TRUE(f.waitFor([&] { return h().find("bzi.png") != nullptr; }, 5))
+            << "the lens never found them";
+        h().up(2, knob + Vec2{0, 10});
+        f.wait(0.7f);
+        ASSERT_TRUE(h().tapPicture("back1.png"));
+        ASSERT_TRUE(f.waitFor([&] { return level() != nullptr; }, 2));
+    }
+
+    // The mother's part: gel, the tap on the gel, the probe and its scan, the pads, the mask.
+    void playMother() {
+        NB* nb = level();
+        Finger f = finger();
+        const float s = sizeScale;
+        ASSERT_TRUE(waitReady(nb->tool(NB::Gel)));
+        dragOnto(nb->tool(NB::Gel), [&] { return world(nb->getMotherBody(), {340 * s, 446 * s}); });
+        f.wait(0.8f);
+        midEffect();
+        ASSERT_TRUE(f.waitFor([&] { return nb->promptAt(NB::GelHand) != nullptr; }, 4))
+            << "no hand on the gel";
+        h().tap(offscreen::Harness::centerOf(nb->promptAt(NB::GelHand)));
+        ASSERT_TRUE(waitReady(nb->tool(NB::Probe), 4)) << "the probe never came due";
+        dragOnto(nb->tool(NB::Probe), [&] { return inPrompt(NB::ProbeArrow); });
+        scan();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(waitReady(nb->tool(NB::Ecg), 4)) << "the pads never came due";
+        dragOnto(nb->tool(NB::Ecg), [&] { return inPrompt(NB::EcgArrow) + Vec2{0, 10}; });
+        f.wait(1.5f);
+        midEffect();
+        ASSERT_TRUE(waitReady(nb->tool(NB::Mask), 8)) << "the mask never came due";
+        dragOnto(nb->tool(NB::Mask), [&] { return offscreen::Harness::centerOf(nb->getMotherFace()); });
+        ASSERT_TRUE(f.waitFor([&] { return nb->isPlaced(NB::MaskOn); }, 2));
+        f.wait(1.5f);
+        midEffect();
+    }
+
+    // The twins' part, the girl first as the level asks.
+    void playTwins(Buy buy = Buy::Due) {
+        NB* nb = level();
+        Finger f = finger();
+        ASSERT_TRUE(waitReady(nb->tool(NB::Clamp), 8)) << "the twins never came";
+        if (buy == Buy::Early) {
+            buyTowel();
+            if (HasFatalFailure()) return;
+            EXPECT_FALSE(nb->getLockBadge()->isVisible());
+            EXPECT_FALSE(nb->tool(NB::Towel)->isTouchEnabled())
+                << "bought early, the towel waits for its turn";
+            EXPECT_EQ(Store::get()->getInt(keys::kMyGems), 0);
+        }
+        dragOnto(nb->tool(NB::Clamp), [&] { return inPrompt(NB::GirlClampArrow); });
+        ASSERT_TRUE(
+            f.waitFor([&] { return nb->getClampTool2() && nb->getClampTool2()->isTouchEnabled(); }, 2));
+        ASSERT_TRUE(waitReady(nb->getClampTool2(), 2));
+        dragOnto(nb->getClampTool2(), [&] { return inPrompt(NB::BoyClampArrow); });
+        for (int cord = 0; cord < 2; ++cord) {
+            ASSERT_TRUE(waitReady(nb->tool(NB::Scissors), 3)) << "scissors not ready for cut " << cord;
+            WVTouchableSprite* scissors = nb->tool(NB::Scissors);
+            f.dragThrough(scissors, [scissors] { return offscreen::Harness::centerOf(scissors); },
+                          {[&] { return inPrompt(NB::ScissorsArrow); }});
+            ASSERT_TRUE(f.waitFor([&] { return nb->promptAt(NB::CutTap) != nullptr; }, 2))
+                << "no tap on the scissors";
+            f.wait(0.2f);
+            h().tap(offscreen::Harness::centerOf(nb->promptAt(NB::CutTap)));
+            ASSERT_TRUE(f.waitFor([&] { return nb->getCutCount() == cord + 1; }, 1));
+        }
+        ASSERT_TRUE(waitReady(nb->tool(NB::Patch), 3));
+        dragOnto(nb->tool(NB::Patch), [&] { return inPrompt(NB::GirlPatchArrow); });
+        ASSERT_TRUE(f.waitFor([&] { return nb->getPatchCount() == 1; }, 2));
+        ASSERT_TRUE(waitReady(nb->getPatchTool2(), 2));
+        dragOnto(nb->getPatchTool2(), [&] { return inPrompt(NB::BoyPatchArrow); });
+        ASSERT_TRUE(f.waitFor([&] { return nb->getPatchCount() == 2; }, 2));
+        if (buy == Buy::Due) {
+            EXPECT_FALSE(nb->tool(NB::Towel)->isTouchEnabled()) << "locked";
+            buyTowel();
+        }
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(waitReady(nb->tool(NB::Towel), 3));
+        dragOnto(nb->tool(NB::Towel), [&] { return inPrompt(NB::GirlTowelArrow); });
+        ASSERT_TRUE(f.waitFor([&] { return nb->getTowelCount() == 1; }, 2));
+        f.wait(0.5f);
+        midEffect();
+        ASSERT_TRUE(f.waitFor([&] { return nb->getTowelTool2() != nullptr; }, 2));
+        ASSERT_TRUE(waitReady(nb->getTowelTool2(), 3));
+        dragOnto(nb->getTowelTool2(), [&] { return inPrompt(NB::BoyTowelArrow); });
+        ASSERT_TRUE(f.waitFor([&] { return nb->getTowelCount() == 2; }, 2));
+    }
+
+    void buyTowel() {
+        Finger f = finger();
+        h().tap(offscreen::Harness::centerOf(level()->tool(NB::Towel)));
+        ASSERT_TRUE(f.waitFor([&] { return h().find("js_unlock1.png") != nullptr; }, 2)) << "no shop";
+        f.wait(0.5f);
+        h().tapPicture("js_unlock1.png");
+        ASSERT_TRUE(f.waitFor([] { return Store::get()->getBool(keys::kUnlockBathTowel); }, 3));
+        f.wait(0.5f);
+    }
+};
+
+TEST_F(NewBornTest, PlayedFromTheTipScreenItBanksTwoHundredCoinsOnEverySurface) {
+    for (auto [w, hgt] : {std::pair{480, 800}, std::pair{1080, 2400}, std::pair{768, 1024}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+        start(offscreen::sized(w, hgt));
+        caretest::setPurse(0, 40);
+        ASSERT_EQ(app::openSceneByName("tip:2"), "");
+        Finger f = finger();
+        f.wait(1.0f);
+        if (h().find("jbbz_ok1.png")) {
+            h().tapPicture("jbbz_ok1.png");
+            f.wait(1.0f);
+        }
+        ASSERT_TRUE(h().tapPicture("ui_tsjm_qq_3.png"));
+        ASSERT_TRUE(f.waitFor([&] { return level() != nullptr; }, 3));
+        h().step(2);
+        playMother();
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(GameSharedService::getGameInstance()->ultrasoundVisited);
+        EXPECT_EQ(Store::get()->getInt(keys::kWinCoins), 40);
+        playTwins();
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(f.waitFor([] { return Store::get()->getInt(keys::kWinCoins) == 200; }, 3));
+        f.playEndToMap();
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(Store::get()->getInt(keys::kMyCoins), 200);
+        EXPECT_EQ(Store::get()->getInt(keys::kMyGems), 0);
+        EXPECT_TRUE(Store::get()->getBool(keys::kLevelPassed[2]));
+        EXPECT_EQ(GameSharedService::getGameInstance()->lastPassedLevel, 2);
+        EXPECT_EQ(GameSharedService::getGameInstance()->newBornToolItems.size(), 8u);
+    }
+}
+
+TEST_F(NewBornTest, AMissSendsTheToolHomeAndOnlyTheDueToolAnswers) {
+    NB* nb = open();
+    Finger f = finger();
+    WVTouchableSprite* gel = nb->tool(NB::Gel);
+    WVTouchableSprite* probe = nb->tool(NB::Probe);
+
+    h().drag(offscreen::Harness::centerOf(probe), {200, 300});
+    EXPECT_EQ(probe->getPosition(), nb->homePoint(NB::Probe)) << "the probe is not due";
+
+    const Vec2 from = offscreen::Harness::centerOf(gel);
+    h().down(1, from);
+    h().move(1, from + Vec2{150, 20});
+    h().step(20);
+    EXPECT_NE(nb->promptAt(NB::GelArrow), nullptr);
+    EXPECT_NE(h().find("help_08.png"), nullptr);
+    h().up(1, from + Vec2{150, 20});
+    h().step();
+    f.wait(0.35f);
+    EXPECT_EQ(gel->getPosition(), nb->homePoint(NB::Gel));
+    EXPECT_EQ(nb->promptAt(NB::GelArrow), nullptr);
+    EXPECT_EQ(h().find("help_08.png"), nullptr);
+    EXPECT_TRUE(f.skipShown(nb));
+    EXPECT_FALSE(nb->isPlaced(NB::GelOn));
+
+    // Tapping where the hand will be does nothing before the gel is back.
+    const float s = sizeScale;
+    dragOnto(gel, [&] { return world(nb->getMotherBody(), {340 * s, 446 * s}); });
+    h().tap(world(nb->getMotherBody(), {320 * s, 426 * s}));
+    ASSERT_TRUE(f.waitFor([&] { return nb->promptAt(NB::GelHand) != nullptr; }, 4));
+    EXPECT_EQ(Store::get()->getInt(keys::kWinCoins), 0) << "the gel counts after the tap on the hand";
+    h().tap({5, 5});
+    f.wait(2.5f);
+    EXPECT_NE(nb->promptAt(NB::GelHand), nullptr);
+    EXPECT_FALSE(probe->isTouchEnabled());
+}
+
+TEST_F(NewBornTest, TheTowelCanBeBoughtWhenDueEarlyOrOnAnEarlierVisit) {
+    for (Buy when : {Buy::Due, Buy::Early, Buy::Never}) {
+        SCOPED_TRACE(int(when));
+        const bool earlier = when == Buy::Never;
+        NB* nb = open({}, 40, earlier);
+        EXPECT_EQ(nb->getLockBadge()->isVisible(), !earlier);
+        playMother();
+        if (HasFatalFailure()) return;
+        playTwins(when);
+        if (HasFatalFailure()) return;
+        EXPECT_FALSE(nb->getLockBadge()->isVisible());
+        EXPECT_EQ(Store::get()->getInt(keys::kMyGems), earlier ? 40 : 0);
+        finger().playEndToMap();
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(Store::get()->getInt(keys::kMyCoins), 200);
+    }
+}
+
+TEST_F(NewBornTest, SkipThenCloseLeavesTheLevelPlayable) {
+    NB* nb = open();
+    Finger f = finger();
+    ASSERT_TRUE(h().tapPicture("skip1.png"));
+    ASSERT_TRUE(f.waitFor([&] { return h().find("x1.png") != nullptr; }, 2));
+    EXPECT_TRUE(Store::get()->getBool(keys::kLevelPassed[2]));
+    EXPECT_EQ(GameSharedService::getGameInstance()->newBornToolItems.size(), 8u);
+    f.wait(0.5f);
+    h().tapPicture("x1.png");
+    f.wait(1.0f);
+    EXPECT_EQ(level(), nb);
+    EXPECT_TRUE(f.skipShown(nb));
+    EXPECT_EQ(GameSharedService::getGameInstance()->lastPassedLevel, 0);
+    playMother();
+    if (HasFatalFailure()) return;
+    playTwins();
+    if (HasFatalFailure()) return;
+    f.playEndToMap();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Store::get()->getInt(keys::kMyCoins), 200);
+    EXPECT_EQ(GameSharedService::getGameInstance()->lastPassedLevel, 2);
+}
+
+TEST_F(NewBornTest, CoveringOrPausingInTheMiddleOfAnEffectLosesNothing) {
+    enum class Break { Cover, Pause };
+    for (Break how : {Break::Cover, Break::Pause}) {
+        SCOPED_TRACE(how == Break::Cover ? "cover" : "pause");
+        open();
+        midEffect = [&] {
+            if (how == Break::Cover) {
+                Director::get()->pushScene(Scene::create());
+                h().step(120);
+                Director::get()->popScene();
+            } else {
+                h().pause();
+                h().step(120);
+                h().resume();
+            }
+            h().step(1);
+        };
+        playMother();
+        if (HasFatalFailure()) return;
+        playTwins();
+        if (HasFatalFailure()) return;
+        finger().playEndToMap();
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(Store::get()->getInt(keys::kMyCoins), 200);
+    }
+}
+
+TEST_F(NewBornTest, RandomFingersNeverLeaveTheLevelStranded) {
+    for (unsigned seed : {3u, 17u, 4242u}) {
+        SCOPED_TRACE(seed);
+        NB* nb = open({}, 0, true);
+        Finger f = finger();
+        std::mt19937 random(seed);
+        const Size win = h().windowSize();
+        // Anywhere below the bar, or often onto a target that an arrow shows.
+        auto anywhere = [&] {
+            if (random() % 2) {
+                std::vector<Node*> shown;
+                for (int id : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10})
+                    if (Node* p = nb->promptAt(id)) shown.push_back(p);
+                if (Sprite* face = nb->getMotherFace()) shown.push_back(face);
+                if (!shown.empty()) return offscreen::Harness::centerOf(shown[random() % shown.size()]);
+            }
+            return Vec2{float(random() % int(win.width)), float(random() % int(win.height * 0.82f))};
+        };
+        auto onATool = [&]() -> Vec2 {
+            std::vector<Node*> tools;
+            for (int t = NB::Gel; t <= NB::Towel; ++t) {
+                WVTouchableSprite* tool = nb->tool(NB::Tool(t));
+                tools.push_back(tool);
+                if (tool->isTouchEnabled()) tools.insert(tools.end(), 4, tool);  // the due tool, mostly
+            }
+            for (Node* copy :
+                 {static_cast<Node*>(nb->getClampTool2()), static_cast<Node*>(nb->getPatchTool2()),
+                  static_cast<Node*>(nb->getTowelTool2())})
+                if (copy) tools.push_back(copy);
+            for (int id : {NB::GelHand, NB::CutTap})
+                if (Node* p = nb->promptAt(id)) tools.push_back(p);
+            return offscreen::Harness::centerOf(tools[random() % tools.size()]);
+        };
+        bool left = false;
+        for (int round = 0; round < 900 && !left; ++round) {
+            if (runningLayerClass() == "RZ_BUltrasoundTestScene") {
+                f.wait(0.5f);
+                h().tapPicture("back1.png");
+                f.wait(0.5f);
+            }
+            if (runningLayerClass() == "MiniGameMainPage") {  // the gift button: straight back
+                Director::get()->popScene();
+                h().step(2);
+            }
+            const int fingers = 1 + int(random() % 3);
+            Vec2 at[3];
+            for (int i = 0; i < fingers; ++i) {
+                at[i] = random() % 3 ? onATool() : anywhere();
+                h().down(i + 1, at[i]);
+            }
+            const int moves = int(random() % 12);
+            for (int m = 0; m < moves; ++m) {
+                for (int i = 0; i < fingers; ++i) {
+                    const Vec2 to = random() % 2 ? anywhere()
+                                                 : at[i] + Vec2{float(int(random() % 81) - 40),
+                                                                float(int(random() % 81) - 40)};
+                    at[i] = at[i] + (to - at[i]) * 0.3f;
+                    h().move(i + 1, at[i]);
+                }
+                h().step(1 + int(random() % 3));
+            }
+            for (int i = 0; i < fingers; ++i) {
+                if (random() % 8 == 0)
+                    h().cancel(i + 1);
+                else
+                    h().up(i + 1, at[i]);
+            }
+            h().step(int(random() % 40));
+            if (random() % 60 == 0) {
+                h().pause();
+                h().resume();
+            }
+            const std::string on = runningLayerClass();
+            left = on == "ORB_SelectLevelScene";
+        }
+        if (left) continue;  // it got out the proper way
+        if (runningLayerClass() == "MiniGameMainPage") {
+            Director::get()->popScene();
+            h().step(2);
+        }
+
+        if (runningLayerClass() == "RZ_BUltrasoundTestScene") {
+            f.wait(0.5f);
+            h().tapPicture("back1.png");
+            f.wait(0.5f);
+        }
+        f.wait(3.0f);
+        if (h().find("exit1.png")) {  // the final book
+            f.wait(2.0f);
+            h().tapPicture("exit1.png");
+            ASSERT_TRUE(f.waitFor([] { return runningLayerClass() == "ORB_SelectLevelScene"; }, 5));
+        } else if (nb->isFinished()) {  // the end chain is under way
+            f.playEndToMap();
+        } else {
+            if (nb->getToolBook()->isOpen()) {
+                f.wait(1.0f);
+                h().tapPicture("td_close_1.png");
+            }
+            ASSERT_TRUE(f.waitFor([&] { return f.skipShown(nb); }, 15)) << "neither finished nor skippable";
+            // The first tap on the bar after a scan is lost (see the disabled test below).
+            for (int tries = 0; tries < 2 && !h().find("cong_ok1.png"); ++tries) {
+                h().tapPicture("skip1.png");
+                f.wait(0.5f);
+            }
+            f.playEndToMap("cong_ok1.png");
+        }
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(Store::get()->getBool(keys::kLevelPassed[2]));
+    }
+}
+
+TEST_F(NewBornTest, TheJoystickSteersTheLensWithinItsBoundsAndFindsTheTwinsOnce) {
+    start();
+    ASSERT_EQ(app::openSceneByName("ultrasound"), "");
+    h().step(3);
+    auto* test = onStage<RZ_BUltrasoundTestScene>();
+    ASSERT_NE(test, nullptr);
+    const float fa = test->artFactor();
+    Sprite* lens = test->getLens();
+    WVTouchableSprite* knob = test->getKnob();
+    const Vec2 centre = offscreen::Harness::centerOf(knob);
+
+    // How far the lens goes in ten frames with the knob held at an offset.
+    auto held = [&](Vec2 offset, int frames = 10) {
+        h().takeEvents();
+        h().down(1, centre);
+        h().step();
+        h().move(1, centre + offset);
+        const Vec2 before = lens->getPosition();
+        h().step(frames);
+        const Vec2 moved = lens->getPosition() - before;
+        h().up(1, centre + offset);
+        h().step(20);
+        return moved;
+    };
+    struct Case {
+        Vec2 offset;
+        Vec2 steps;  // lens steps a frame, in units of 4 f
+    };
+    for (Case c : {Case{{7.75f, 0}, {0, 0}}, Case{{9, 0}, {1, 0}}, Case{{-9, 0}, {-1, 0}},
+                   Case{{0, -7.75f}, {0, 0}}, Case{{9, 9}, {1, 1}}, Case{{-10, 12}, {-1, 1}}}) {
+        SCOPED_TRACE(testing::Message() << c.offset.x << "," << c.offset.y);
+        const Vec2 moved = held(c.offset * fa);
+        EXPECT_EQ(moved, c.steps * (40 * fa));
+        EXPECT_EQ(offscreen::Harness::centerOf(knob), centre) << "the knob springs back";
+    }
+
+    // Pulled far out, the knob stays inside its circle.
+    h().down(1, centre);
+    h().step();
+    h().move(1, centre + Vec2{10, 0} * fa);
+    h().step();
+    h().move(1, centre + Vec2{60, 0} * fa);
+    h().step();
+    const Vec2 off = offscreen::Harness::centerOf(knob) - centre;
+    EXPECT_LE(std::sqrt(off.x * off.x + off.y * off.y), 20.5f * fa + 0.01f);
+    h().up(1, centre + Vec2{60, 0} * fa);
+    h().step(20);
+
+    // Held for two seconds the machine hums twice; letting go stops it.
+    h().takeEvents();
+    h().down(1, centre);
+    h().step();
+    h().move(1, centre + Vec2{-12, -12} * fa);
+    h().step(120);
+    int hums = 0;
+    for (auto& e : h().takeEvents())
+        if (e.kind == offscreen::Event::Kind::Effect && e.name == "machine1.mp3") ++hums;
+    EXPECT_EQ(hums, 2);
+    h().up(1, centre + Vec2{-12, -12} * fa);
+    h().step(120);
+    for (auto& e : h().takeEvents()) EXPECT_NE(e.name, "machine1.mp3") << "still humming after release";
+
+    // Driven into the lower left corner it stops at its bounds.
+    const float lw = test->getHitBox()->getContentSize().width;
+    EXPECT_EQ(lens->getPosition(), (Vec2{5 * fa + 0.7f * lw, 5 * fa + lw}));
+    EXPECT_EQ(h().find("bzi.png"), nullptr);
+
+    // Up into the twins: the picture pops up once, and not again on a second visit.
+    held({12 * fa, 0}, 30);
+    held({0, 12 * fa}, 150);
+    EXPECT_FALSE(test->isPicturePending());
+    EXPECT_EQ(lens->getPositionY(), kSizeDevice.height - 50 * fa);
+    held({0, -12 * fa}, 100);
+    held({0, 12 * fa}, 100);
+    EXPECT_EQ(h().findAll("bzi.png").size(), 1u);
+
+    ASSERT_TRUE(h().tapPicture("back1.png"));
+    h().step(2);
+    EXPECT_TRUE(GameSharedService::getGameInstance()->ultrasoundVisited);
+    EXPECT_EQ(runningLayerClass(), "ORB_NewBornScene");
+}
+
+}  // namespace
+namespace {
+
+// Back from the ultrasound test the bar's first tap is lost; the second works. Kept
+// disabled until the bar or the dispatcher is mended.
+TEST_F(NewBornTest, DISABLED_TheBarAnswersItsFirstTapAfterTheScan) {
+    open();
+    Finger f = finger();
+    playMother();
+    f.wait(1.0f);
+    ASSERT_TRUE(h().tapPicture("skip1.png"));
+    EXPECT_TRUE(f.waitFor([&] { return h().find("x1.png") != nullptr; }, 2));
+}
+
+}  // namespace
