@@ -9,11 +9,18 @@
 #include "frame/title/ORB_StartScene.h"
 #include "kit/Screens.h"
 #include "kit/spare/HelloWorld.h"
+#include "levels/babycare/ORB_BabyCareScene.h"
 #include "levels/bath/ORB_BabySpaScene.h"
 #include "levels/clinic/ORB_BabyClinicScene.h"
 #include "levels/dressing/ORB_NewDressedScene.h"
+#include "levels/pregnancy/YL_PregnantWomenScene.h"
 #include "levels/show/ORB_DisplayScene.h"
 #include "minigames/framework/MiniGameGlobals.h"
+#include "minigames/games/cards/MiniGameCardMemoryLayer.h"
+#include "minigames/games/fishing/MiniGameFishingScene.h"
+#include "minigames/games/odd/MiniGameFindDiffScene.h"
+#include "minigames/games/sorting/MiniGameSortingScene.h"
+#include "minigames/games/whack/MiniGameWhackBooLayer.h"
 #include "minigames/hub/MiniGameCatalog.h"
 #include "minigames/hub/MiniGameMainPage.h"
 
@@ -27,10 +34,14 @@ Scene* title() { return ORB_StartScene::scene(); }
 Scene* levelMap() { return ORB_SelectLevelScene::scene(); }
 Scene* level(int number) {
     switch (number) {
+        case 1:
+            return YL_PregnantWomenScene::scene();
         case 3:
             return ORB_BabyClinicScene::scene();
         case 4:
             return ORB_BabySpaScene::scene();
+        case 5:
+            return ORB_BabyCareScene::scene();
         case 6:
             return ORB_NewDressedScene::scene();
         default:
@@ -56,6 +67,12 @@ void overHub(int gameId) {
     globle_GameId = gameId;
     targetScore = target[gameId - 1];
     if (Scene* game = MiniGameCatalog::sceneFor(gameId)) Director::get()->pushScene(game);
+}
+
+// A game that the hub does not offer lies over the hub, keeping the game id.
+void overHubAlone(Scene* (*scene)()) {
+    overTitle(screens::miniGameHub(4, false));
+    Director::get()->pushScene(scene());
 }
 
 void showFreshFamily() {
@@ -84,12 +101,19 @@ const std::vector<Entry>& table() {
         {"tilt", [] { overHub(2); }},
         {"bird", [] { overHub(3); }},
         {"breakout", [] { overHub(4); }},
+        {"level:1", [] { Director::get()->replaceScene(screens::level(1)); }},
         {"level:3", [] { Director::get()->replaceScene(screens::level(3)); }},
         {"level:4", [] { Director::get()->replaceScene(screens::level(4)); }},
+        {"level:5", [] { Director::get()->replaceScene(screens::level(5)); }},
         {"level:6", [] { Director::get()->replaceScene(screens::level(6)); }},
         // The family as a fresh dressing level hands it over.
         {"show", [] { showFreshFamily(); }},
         {"template", [] { Director::get()->replaceScene(HelloWorld::scene()); }},
+        {"cards", [] { overHubAlone(&MiniGameCardMemoryLayer::scene); }},
+        {"fishing", [] { overHubAlone(&MiniGameFishingScene::scene); }},
+        {"odd", [] { overHubAlone(&MiniGameFindDiffScene::scene); }},
+        {"sorting", [] { overHubAlone(&MiniGameSortingScene::scene); }},
+        {"whack", [] { overHubAlone(&MiniGameWhackBooLayer::scene); }},
     };
     return t;
 }

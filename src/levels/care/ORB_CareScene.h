@@ -99,7 +99,7 @@ public:
     void closeCongratulationsAlert() override;
     void okCongratulationsAlert() override;
 
-    void bookInit();
+    virtual void bookInit();
     virtual void toolMoveToTargetCallback(WVTouchableSprite* tool);
     virtual void toolMoveToDeskCallback(WVTouchableSprite* tool);
     void afterMovetooTarget(engine::Node* element, WVTouchableSprite* tool);

@@ -24,6 +24,8 @@ public:
     void Pause(engine::Object* sender);
 
     bool isPaused() const { return paused_; }
+    // The fishing game clears the flag once it has caught up after a pause.
+    void setPaused(bool on) { paused_ = on; }
     engine::Layer* getUILayer() const { return uiLayer_; }
 
     const char* className() const override { return "MiniGameCommomBgLayer"; }

@@ -1,0 +1,541 @@
+// Baby care, played by touch: nappies, bottles and three spoonfuls for each
+// twin, the faces wiped, the second tray of toy, dummy and blanket, and the
+// lamp bought for gems; the skip, covering and pausing in the middle of an
+// effect, and a monkey of random fingers that must never strand the level.
+#include <random>
+
+#include "app/SceneTable.h"
+#include "care_play.h"
+#include "engine/node/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "frame/element/ORB_Element.h"
+#include "frame/end/YL_Congratulations.h"
+#include "levels/babycare/ORB_BabyCareScene.h"
+#include "shell/DesignGlobals.h"
+#include "shell/GameSharedService.h"
+
+using namespace engine;
+using care::Boy;
+using care::Girl;
+using caretest::Finger;
+using caretest::onStage;
+using caretest::world;
+using caretest::worldOfPosition;
+using Care = ORB_BabyCareScene;
+
+namespace {
+
+bool shows(Sprite* s, const char* picture) {
+    return s && s->getTexture() == TextureCache::get()->addImage(picture);
+}
+
+class BabyCareTest : public offscreen::GameTest {
+protected:
+    Care* open(offscreen::Options o = {}, int gems = 100, bool lampBought = false) {
+        start(std::move(o));
+        caretest::setPurse(0, gems);
+        Store::get()->setBool(keys::kUnlockCareLight, lampBought);
+        Store::get()->flush();
+        GameSharedService::getGameInstance()->lastPassedLevel = 0;
+        EXPECT_EQ(app::openSceneByName("level:5"), "");
+        h().step(2);
+        return level();
+    }
+    Care* level() { return onStage<Care>(); }
+    Finger finger() { return Finger(h()); }
+
+    // Where each tool's working point must be brought for a baby, in window points.
+    Vec2 target(int tool, int baby) {
+        const float s = sizeScale;
+        Care* c = level();
+        const bool boy = baby == Boy;
+        switch (tool) {
+            case Care::Diaper:
+                return world(c->bodyOf(baby), boy ? Vec2{158 * s, 160 * s} : Vec2{168 * s, 160 * s});
+            case Care::Toy:
+                return world(c->bodyOf(baby), boy ? Vec2{162 * s, 258 * s} : Vec2{170 * s, 248 * s});
+            case Care::Bottle:
+            case Care::Spoon:
+            case Care::Pacifier:
+                return world(c->faceOf(baby), boy ? Vec2{85 * s, 25 * s} : Vec2{94 * s, 25 * s});
+            case Care::Blanket: {
+                const Size b = c->bodyOf(Boy)->getContentSize();
+                return world(c->bodyOf(Boy), {b.width, 0.4f * b.height});
+            }
+            default: {
+                ORB_Element* dirt = c->dirtOf(baby);
+                const Size d = dirt->getContentSize();
+                return world(dirt, {d.width / 2, d.height / 2});
+            }
+        }
+    }
+    std::function<Vec2()> anchorOf(int tool) {
+        WVTouchableSprite* t = level()->toolAt(tool);
+        return [t] { return worldOfPosition(t); };
+    }
+
+    // The tool can be picked up: on its desk, touchable, nothing acting.
+    bool ready(int tool) { return finger().ready(level(), tool); }
+
+    // The lamp is due: on the tray and pulsing, whether bought or not.
+    bool lampDue() {
+        Care* c = level();
+        WVTouchableSprite* lamp = c->toolAt(Care::Lamp);
+        return !c->isToolPending(Care::Blanket) && lamp->getPosition() == c->homePoint(Care::Lamp) &&
+               lamp->numberOfRunningActions() > 0;
+    }
+
+    // Nothing acting and the next touch possible.
+    bool settled(int tool) {
+        Care* c = level();
+        if (c->isBusy()) return false;
+        if (c->isToolPending(tool)) return ready(tool);
+        const int next = tool + 1;
+        if (next == Care::Lamp) return lampDue();
+        return next == Care::kToolCount || ready(next);
+    }
+
+    // One use of a tool on one baby, and the wait until the level takes the next touch.
+    void use(int tool, int baby) {
+        Finger f = finger();
+        Care* c = level();
+        ASSERT_TRUE(f.waitFor([&] { return ready(tool); })) << "tool " << tool << " never ready";
+        const int spoonfuls = c->spoonfulsOf(baby);
+        f.dragPointTo(c->toolAt(tool), anchorOf(tool), target(tool, baby));
+        ASSERT_TRUE(f.waitFor([&] {
+            if (!c->isToolPending(tool)) return true;
+            return tool == Care::Spoon ? c->spoonfulsOf(baby) > spoonfuls : c->isBabyDone(baby);
+        })) << "tool "
+            << tool << " did nothing for baby " << baby;
+        ASSERT_TRUE(f.waitFor([&] { return settled(tool); })) << "tool " << tool << " never came to rest";
+    }
+
+    // Every use a tool still owes, boy or girl first where the child may choose.
+    void finish(int tool, bool boyFirst) {
+        Care* c = level();
+        if (!c->isToolPending(tool)) return;
+        const int first = boyFirst ? Boy : Girl;
+        if (tool == Care::Spoon) {
+            for (int round = 0; round < Care::kSpoonfuls && c->isToolPending(tool); ++round)
+                for (int baby : {first, 1 - first})
+                    if (c->spoonfulsOf(baby) < Care::kSpoonfuls && c->isToolPending(tool)) {
+                        use(tool, baby);
+                        if (HasFatalFailure()) return;
+                    }
+            return;
+        }
+        if (tool == Care::Blanket) {
+            use(tool, Boy);
+            return;
+        }
+        for (int i = 0; i < 2 && c->isToolPending(tool); ++i) {
+            ASSERT_TRUE(finger().waitFor([&] { return !c->isBusy(); }));
+            int baby = i == 0 ? first : 1 - first;
+            if (tool != Care::Tissue) baby = c->nextBabyFor(tool);
+            if (c->isBabyDone(baby) || (tool == Care::Tissue && !c->dirtOf(baby))) baby = 1 - baby;
+            use(tool, baby);
+            if (HasFatalFailure()) return;
+        }
+    }
+
+    void playUpTo(int untilTool, bool boyFirst = true) {
+        for (int tool = 0; tool < untilTool; ++tool) {
+            if (!level()->isToolPending(tool)) continue;
+            finish(tool, boyFirst);
+            if (HasFatalFailure()) return;
+        }
+    }
+
+    void tapLampAndBuy() {
+        Finger f = finger();
+        h().tap(offscreen::Harness::centerOf(level()->toolAt(Care::Lamp)));
+        ASSERT_TRUE(f.waitFor([&] { return h().find("js_unlock1.png") != nullptr; }, 2)) << "no shop";
+        f.wait(0.5f);
+        h().tapPicture("js_unlock1.png");
+        ASSERT_TRUE(f.waitFor([] { return Store::get()->getBool(keys::kUnlockCareLight); }, 3));
+        f.wait(0.5f);
+    }
+
+    // From the lamp due to the map.
+    void bedtimeToMap() {
+        Finger f = finger();
+        Care* c = level();
+        ASSERT_TRUE(f.waitFor([&] { return lampDue(); }, 3));
+        if (!Store::get()->getBool(keys::kUnlockCareLight)) tapLampAndBuy();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(f.waitFor([&] { return ready(Care::Lamp); }, 2));
+        h().tap(offscreen::Harness::centerOf(c->toolAt(Care::Lamp)));
+        f.playEndToMap();
+    }
+
+    void expectBankedAndPassed(int coins) {
+        EXPECT_EQ(Store::get()->getInt(keys::kMyCoins), coins);
+        EXPECT_TRUE(Store::get()->getBool(keys::kLevelPassed[5]));
+    }
+};
+
+TEST_F(BabyCareTest, PlayedFromTheTipScreenItBanksFiveHundredCoinsOnEverySurface) {
+    struct Case {
+        int w, h;
+        bool boyFirst;
+    };
+    for (Case c : {Case{480, 800, true}, Case{1080, 2400, false}, Case{768, 1024, true}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        start(offscreen::sized(c.w, c.h));
+        caretest::setPurse(0, 100);
+        ASSERT_EQ(app::openSceneByName("tip:5"), "");
+        Finger f = finger();
+        f.wait(1.0f);
+        if (h().find("jbbz_ok1.png")) {  // the first visit's tip
+            h().tapPicture("jbbz_ok1.png");
+            f.wait(1.0f);
+        }
+        ASSERT_TRUE(h().tapPicture("ui_tsjm_qq_3.png"));
+        ASSERT_TRUE(f.waitFor([&] { return level() != nullptr; }, 3));
+        h().step(2);
+        Care* care = level();
+        playUpTo(Care::Lamp, c.boyFirst);
+        if (HasFatalFailure()) return;
+        // Changed, played with, soothed and tucked in: what the child sees on the twins.
+        for (int baby : {Boy, Girl}) {
+            EXPECT_TRUE(shows(care->bodyOf(baby), baby == Boy ? "boy_1.png" : "girl_1.png"));
+            EXPECT_EQ(care->bodyOf(baby)->getChildByTag(Care::kWornDiaperTag), nullptr);
+            EXPECT_EQ(care->dirtOf(baby), nullptr);
+        }
+        EXPECT_NE(h().find("naizui2.png"), nullptr);
+        EXPECT_NE(h().find("naizui1.png"), nullptr);
+        EXPECT_NE(care->getSpreadBlanket(), nullptr);
+        EXPECT_EQ(Store::get()->getInt(keys::kWinCoins), 250);
+        bedtimeToMap();
+        if (HasFatalFailure()) return;
+        expectBankedAndPassed(500);
+        EXPECT_EQ(Store::get()->getInt(keys::kMyGems), 0);
+        EXPECT_EQ(GameSharedService::getGameInstance()->lastPassedLevel, 5);
+    }
+}
+
+TEST_F(BabyCareTest, EachTwoCopyToolStartsWithTheBabyItsPictureShows) {
+    // Each random draw picks the first baby of one tool; over a few seeds both babies come up.
+    int girlsFirst[4] = {};
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        offscreen::Options o;
+        o.seed = seed;
+        Care* c = open(o);
+        const char* boyPictures[] = {"niaoku.png", "naiping2.png", "wanju2.png", "naizui2.png"};
+        const char* girlPictures[] = {"niaoku1.png", "naiping1.png", "wanju1.png", "naizui1.png"};
+        const int tools[] = {Care::Diaper, Care::Bottle, Care::Toy, Care::Pacifier};
+        for (int i = 0; i < 4; ++i) {
+            const int first = c->nextBabyFor(tools[i]);
+            girlsFirst[i] += first == Girl;
+            EXPECT_TRUE(shows(c->toolAt(tools[i]), first == Girl ? girlPictures[i] : boyPictures[i]));
+        }
+    }
+    for (int n : girlsFirst) {
+        EXPECT_GT(n, 0);
+        EXPECT_LT(n, 6);
+    }
+}
+
+TEST_F(BabyCareTest, AMissSendsTheToolHomeAndOnlyTheDueToolAnswers) {
+    Care* c = open();
+    Finger f = finger();
+    WVTouchableSprite* diaper = c->toolAt(Care::Diaper);
+    WVTouchableSprite* bottle = c->toolAt(Care::Bottle);
+
+    // A tool that is not due does not follow the finger.
+    h().drag(offscreen::Harness::centerOf(bottle), {200, 400});
+    EXPECT_EQ(bottle->getPosition(), c->homePoint(Care::Bottle));
+
+    // The diaper on the wrong baby: one arrow, at the baby it is for; back home, skip again.
+    const int wrong = 1 - c->nextBabyFor(Care::Diaper);
+    const Vec2 from = offscreen::Harness::centerOf(diaper);
+    h().down(1, from);
+    h().step();
+    EXPECT_EQ(h().findAll("ui_jt.png").size(), 1u);
+    EXPECT_NE(h().find("help_026.png"), nullptr);
+    EXPECT_FALSE(f.skipShown(c));
+    h().up(1, from);
+    h().step();
+    f.dragPointTo(diaper, anchorOf(Care::Diaper), target(Care::Diaper, wrong));
+    EXPECT_FALSE(c->isBusy());
+    f.wait(0.35f);
+    EXPECT_EQ(diaper->getPosition(), c->homePoint(Care::Diaper));
+    EXPECT_EQ(h().find("ui_jt.png"), nullptr);
+    EXPECT_EQ(h().find("help_026.png"), nullptr);
+    EXPECT_TRUE(f.skipShown(c));
+    EXPECT_FALSE(c->isBabyDone(Boy) || c->isBabyDone(Girl));
+    finish(Care::Diaper, true);
+    if (HasFatalFailure()) return;
+
+    // The bottle dropped beside the baby: its mouth stays open, the bottle shows its cap again.
+    const int drinker = c->nextBabyFor(Care::Bottle);
+    ASSERT_TRUE(f.waitFor([&] { return ready(Care::Bottle); }));
+    h().drag(offscreen::Harness::centerOf(bottle), offscreen::Harness::centerOf(bottle) + Vec2{0, 60});
+    f.wait(0.35f);
+    EXPECT_EQ(bottle->getPosition(), c->homePoint(Care::Bottle));
+    EXPECT_TRUE(shows(c->faceOf(drinker), drinker == Boy ? "boy_face4_1.png" : "girl_face4_1.png"));
+    EXPECT_TRUE(shows(bottle, drinker == Boy ? "naiping2.png" : "naiping1.png"));
+
+    // While the baby drinks, the bottle cannot be given to it again.
+    use(Care::Bottle, drinker);
+    finish(Care::Bottle, true);
+    if (HasFatalFailure()) return;
+
+    // The spoon opens both mouths; dropped beside them, both close within 0.09 s.
+    WVTouchableSprite* spoon = c->toolAt(Care::Spoon);
+    ASSERT_TRUE(f.waitFor([&] { return ready(Care::Spoon); }));
+    const Vec2 tin = offscreen::Harness::centerOf(spoon);
+    h().down(1, tin);
+    h().step();
+    EXPECT_EQ(h().findAll("ui_jt.png").size(), 2u);
+    EXPECT_TRUE(shows(c->faceOf(Boy), "boy_face4_1.png") && shows(c->faceOf(Girl), "girl_face4_1.png"));
+    h().up(1, tin);
+    h().step(6);
+    EXPECT_FALSE(shows(c->faceOf(Boy), "boy_face4_1.png") || shows(c->faceOf(Girl), "girl_face4_1.png"));
+    f.wait(0.35f);
+    EXPECT_EQ(spoon->getPosition(), c->homePoint(Care::Spoon));
+    EXPECT_EQ(spoon->getRotation(), 0.0f);
+    EXPECT_TRUE(f.skipShown(c));
+}
+
+TEST_F(BabyCareTest, ThreeSpoonfulsEachInAnyOrderThenBothFacesWiped) {
+    Care* c = open();
+    Finger f = finger();
+    playUpTo(Care::Spoon);
+    if (HasFatalFailure()) return;
+    // Boy, boy, girl, boy: his third spoonful leaves a smear on him alone.
+    for (int baby : {Boy, Boy, Girl, Boy}) {
+        use(Care::Spoon, baby);
+        if (HasFatalFailure()) return;
+    }
+    f.wait(0.2f);
+    EXPECT_TRUE(c->isBabyDone(Boy));
+    EXPECT_EQ(c->dirtOf(Boy)->getOpacity(), 255);
+    EXPECT_EQ(c->dirtOf(Girl)->getOpacity(), 0);
+    // The boy gets no more arrows; the spoon is due until the girl has had three.
+    h().down(1, offscreen::Harness::centerOf(c->toolAt(Care::Spoon)));
+    h().step();
+    EXPECT_EQ(c->arrowOf(Boy), nullptr);
+    EXPECT_NE(c->arrowOf(Girl), nullptr);
+    h().up(1, offscreen::Harness::centerOf(c->toolAt(Care::Spoon)));
+    f.wait(0.4f);
+    use(Care::Spoon, Girl);
+    EXPECT_TRUE(c->isToolPending(Care::Spoon));
+    use(Care::Spoon, Girl);
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(c->isToolPending(Care::Spoon));
+    EXPECT_EQ(Store::get()->getInt(keys::kWinCoins), 75);
+
+    // The tissue lives in its pulsing box; over a wiped face it wipes nothing.
+    ASSERT_TRUE(f.waitFor([&] { return ready(Care::Tissue); }));
+    EXPECT_GT(c->getTissueBox()->numberOfRunningActions(), 0u);
+    EXPECT_EQ(c->toolAt(Care::Tissue)->getOpacity(), 0);
+    use(Care::Tissue, Girl);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(c->dirtOf(Girl), nullptr);
+    EXPECT_EQ(c->toolAt(Care::Tissue)->getOpacity(), 0);
+    f.dragPointTo(c->toolAt(Care::Tissue), anchorOf(Care::Tissue),
+                  world(c->bodyOf(Girl),
+                        {112 * sizeScale, c->bodyOf(Girl)->getContentSize().height - 210 * sizeScale}));
+    EXPECT_FALSE(c->isBusy());
+    ASSERT_TRUE(f.waitFor([&] { return ready(Care::Tissue); }, 2));
+    EXPECT_EQ(c->toolAt(Care::Tissue)->getOpacity(), 0);
+    use(Care::Tissue, Boy);
+    if (HasFatalFailure()) return;
+
+    // The second tray slides in: the containers leave, the toy is due.
+    ASSERT_TRUE(f.waitFor([&] { return ready(Care::Toy); }, 2));
+    EXPECT_LT(offscreen::Harness::boxOf(c->getMilkTin()).maxX(), 0.0f);
+    EXPECT_LT(offscreen::Harness::boxOf(c->getTissueBox()).maxX(), 0.0f);
+    for (int tool = Care::Toy; tool <= Care::Lamp; ++tool)
+        EXPECT_EQ(c->toolAt(tool)->getPosition(), c->homePoint(tool));
+}
+
+TEST_F(BabyCareTest, TheLampCanBeBoughtWhenDueEarlyOrOnAnEarlierVisit) {
+    enum class When { Due, Early, EarlierVisit };
+    for (When when : {When::Due, When::Early, When::EarlierVisit}) {
+        SCOPED_TRACE(int(when));
+        Care* c = open({}, 100, when == When::EarlierVisit);
+        Finger f = finger();
+        EXPECT_EQ(c->getLockBadge()->isVisibleOnStage(), when != When::EarlierVisit);
+        playUpTo(Care::Toy);
+        if (HasFatalFailure()) return;
+        if (when == When::Early) {
+            // On the tray before its turn: the shop opens, the badge goes, the lamp waits.
+            ASSERT_TRUE(f.waitFor([&] { return ready(Care::Toy); }, 2));
+            tapLampAndBuy();
+            if (HasFatalFailure()) return;
+            EXPECT_FALSE(c->getLockBadge()->isVisible());
+            EXPECT_FALSE(c->toolAt(Care::Lamp)->isTouchEnabled());
+            // Covered and uncovered: the bought lamp still waits its turn.
+            Director::get()->pushScene(Scene::create());
+            h().step(2);
+            Director::get()->popScene();
+            h().step(2);
+            EXPECT_FALSE(c->toolAt(Care::Lamp)->isTouchEnabled());
+        }
+        playUpTo(Care::Lamp);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(f.waitFor([&] { return lampDue(); }, 2));
+        if (when == When::Due) {
+            // Due but locked: a touch on it does not light it, it opens the shop.
+            EXPECT_FALSE(c->toolAt(Care::Lamp)->isTouchEnabled());
+            tapLampAndBuy();
+            if (HasFatalFailure()) return;
+            EXPECT_EQ(Store::get()->getInt(keys::kMyGems), 0);
+            EXPECT_EQ(c->getNightOverlay()->getOpacity(), 0);
+        } else {
+            EXPECT_EQ(Store::get()->getInt(keys::kMyGems), when == When::Early ? 0 : 100);
+        }
+        EXPECT_FALSE(c->getLockBadge()->isVisible());
+        EXPECT_TRUE(c->toolAt(Care::Lamp)->isTouchEnabled());
+
+        // Lit: both asleep, the bar and book shut, balloons while the room is still darkening.
+        h().tap(offscreen::Harness::centerOf(c->toolAt(Care::Lamp)));
+        EXPECT_TRUE(shows(c->toolAt(Care::Lamp), "taideng1.png"));
+        EXPECT_TRUE(shows(c->faceOf(Boy), "boy_face5_2.png") && shows(c->faceOf(Girl), "girl_face5_2.png"));
+        EXPECT_EQ(GameSharedService::getGameInstance()->lastPassedLevel, 5);
+        EXPECT_LT(c->getNightOverlay()->getOpacity(), 255);
+        EXPECT_FALSE(c->getToolBook()->isOpen());
+        f.playEndToMap();
+        if (HasFatalFailure()) return;
+        expectBankedAndPassed(500);
+    }
+}
+
+TEST_F(BabyCareTest, SkipThenCloseLeavesTheLevelPlayable) {
+    Care* c = open();
+    Finger f = finger();
+    use(Care::Diaper, c->nextBabyFor(Care::Diaper));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(f.waitFor([&] { return f.skipShown(c); }, 1));
+    ASSERT_TRUE(h().tapPicture("skip1.png"));
+    ASSERT_TRUE(f.waitFor([&] { return h().find("x1.png") != nullptr; }, 2));
+    EXPECT_TRUE(Store::get()->getBool(keys::kLevelPassed[5]));
+    f.wait(0.5f);
+    h().tapPicture("x1.png");
+    f.wait(1.0f);
+    EXPECT_EQ(onStage<YL_Congratulations>(), nullptr);
+    EXPECT_EQ(level(), c);
+    EXPECT_EQ(GameSharedService::getGameInstance()->lastPassedLevel, 0);
+    playUpTo(Care::Lamp);
+    if (HasFatalFailure()) return;
+    bedtimeToMap();
+    if (HasFatalFailure()) return;
+    expectBankedAndPassed(500);
+}
+
+TEST_F(BabyCareTest, CoveringOrPausingInTheMiddleOfAnEffectLosesNothing) {
+    enum class Break { Cover, Pause };
+    for (Break how : {Break::Cover, Break::Pause}) {
+        SCOPED_TRACE(how == Break::Cover ? "cover" : "pause");
+        Care* c = open({}, 100, true);
+        Finger f = finger();
+        auto interrupt = [&] {
+            if (how == Break::Cover) {
+                Director::get()->pushScene(Scene::create());
+                h().step(120);
+                Director::get()->popScene();
+            } else {
+                h().pause();
+                h().step(120);
+                h().resume();
+            }
+            h().step(1);
+        };
+        // In the middle of a drink, a spoonful, a wipe and the blanket's spreading.
+        for (int tool : {Care::Bottle, Care::Spoon, Care::Tissue, Care::Blanket}) {
+            playUpTo(tool);
+            if (HasFatalFailure()) return;
+            const int baby = tool == Care::Bottle ? c->nextBabyFor(tool) : Boy;
+            ASSERT_TRUE(f.waitFor([&] { return ready(tool); }));
+            f.dragPointTo(c->toolAt(tool), anchorOf(tool), target(tool, baby));
+            f.wait(tool == Care::Blanket ? 0.1f : 0.5f);
+            ASSERT_TRUE(c->isBusy()) << "tool " << tool;
+            interrupt();
+            ASSERT_TRUE(f.waitFor([&] { return !c->isBusy() || !c->isToolPending(tool); }, 12));
+            finish(tool, false);
+            if (HasFatalFailure()) return;
+        }
+        bedtimeToMap();
+        if (HasFatalFailure()) return;
+        expectBankedAndPassed(500);
+    }
+}
+
+TEST_F(BabyCareTest, RandomFingersNeverLeaveTheLevelStranded) {
+    for (unsigned seed : {7u, 21u, 1234u}) {
+        SCOPED_TRACE(seed);
+        Care* c = open({}, 0, true);
+        Finger f = finger();
+        std::mt19937 random(seed);
+        const Size win = h().windowSize();
+        auto anywhere = [&] {
+            // Below the top bar: the skip and the coin shops are not the monkey's.
+            return Vec2{float(random() % int(win.width)), float(random() % int(win.height * 0.82f))};
+        };
+        auto onATool = [&] {
+            const int i = int(random() % Care::kToolCount);
+            return offscreen::Harness::centerOf(c->toolAt(i));
+        };
+        auto onABaby = [&] {
+            const int tool = int(random() % Care::kToolCount);
+            return tool == Care::Tissue || tool == Care::Lamp ? anywhere() : target(tool, int(random() % 2));
+        };
+        for (int round = 0; round < 260; ++round) {
+            const int fingers = 1 + int(random() % 3);
+            Vec2 at[3];
+            for (int i = 0; i < fingers; ++i) {
+                at[i] = random() % 3 ? onATool() : anywhere();
+                h().down(i + 1, at[i]);
+            }
+            const int moves = int(random() % 12);
+            for (int m = 0; m < moves; ++m) {
+                for (int i = 0; i < fingers; ++i) {
+                    const Vec2 to = random() % 2 ? onABaby()
+                                                 : at[i] + Vec2{float(int(random() % 81) - 40),
+                                                                float(int(random() % 81) - 40)};
+                    at[i] = at[i] + (to - at[i]) * 0.4f;
+                    h().move(i + 1, at[i]);
+                }
+                h().step(1 + int(random() % 3));
+            }
+            for (int i = 0; i < fingers; ++i) {
+                if (random() % 8 == 0)
+                    h().cancel(i + 1);
+                else
+                    h().up(i + 1, at[i]);
+            }
+            h().step(int(random() % 40));
+            if (random() % 60 == 0) {
+                h().pause();
+                h().resume();
+            }
+            if (caretest::runningLayerClass() != "ORB_BabyCareScene") break;
+        }
+        if (caretest::runningLayerClass() != "ORB_BabyCareScene") continue;  // it got out the proper way
+
+        if (c->getToolBook()->isOpen()) {
+            f.wait(1.0f);
+            h().tapPicture("td_close_1.png");
+        }
+        ASSERT_TRUE(f.waitFor([&] { return !c->isBusy(); }, 15)) << "stuck in an effect";
+        f.wait(1.0f);
+        const bool ending = !c->isToolPending(Care::Lamp);
+        EXPECT_TRUE(ending || f.skipShown(c))
+            << "neither finished nor skippable; pending " << c->isToolPending(0) << c->isToolPending(1)
+            << c->isToolPending(2) << c->isToolPending(3) << c->isToolPending(4) << c->isToolPending(5)
+            << c->isToolPending(6) << " done " << c->isBabyDone(0) << c->isBabyDone(1);
+        if (!ending) {
+            playUpTo(Care::Lamp);
+            if (HasFatalFailure()) return;
+            bedtimeToMap();
+        } else {
+            f.playEndToMap();
+        }
+        if (HasFatalFailure()) return;
+        expectBankedAndPassed(500);
+    }
+}
+
+}  // namespace
