@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Plays every screen with a seeded toddler and stops at the first fault."};
     long seed = 1, frames = 3000;
     int rounds = 1, hangSeconds = 60, kills = 0;
+    bool keepGoing = false;
     std::vector<std::string> screens, sizes;
     app.add_option("--seed", seed, "first seed");
     app.add_option("--rounds", rounds, "seeds to play, from --seed on");
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     app.add_option("--screen", screens, "screens to play (default: every screen)");
     app.add_option("--size", sizes, "surface sizes WxH (default: 480x800 1080x2400 768x1024)");
     app.add_option("--hang", hangSeconds, "seconds without a frame that count as a hang");
+    app.add_flag("--keep-going", keepGoing, "report every fault, not only the first");
     app.add_option("--kill", kills,
                    "instead: kill a player this many times around payments and check the save");
     CLI11_PARSE(app, argc, argv);
@@ -102,7 +104,7 @@ int main(int argc, char** argv) {
     GameSharedService::getGameInstance();
     MiniGameSharedService::getGameInstance();
     const std::size_t baseline = engine::Object::liveCount();
-    long played = 0, runs = 0;
+    long played = 0, runs = 0, faults = 0;
     auto t0 = std::chrono::steady_clock::now();
     for (long s = seed; s < seed + rounds; ++s) {
         for (auto& size : sizes) {
@@ -124,13 +126,15 @@ int main(int argc, char** argv) {
                 if (failure) {
                     std::printf("FAIL %s at step %ld: %s\nreplay: nursery-toddler %s\n", screen.c_str(),
                                 failure->step, failure->what.c_str(), toddler::replayLine(run).c_str());
-                    return 1;
+                    std::fflush(stdout);
+                    ++faults;
+                    if (!keepGoing) return 1;
                 }
             }
         }
     }
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::printf("ok: %ld runs, %ld frames in %.1f s; live objects %zu\n", runs, played, secs,
-                engine::Object::liveCount());
-    return 0;
+    std::printf("%s: %ld runs, %ld frames in %.1f s, %ld faults\n", faults ? "FAIL" : "ok", runs, played, secs,
+                faults);
+    return faults ? 1 : 0;
 }
