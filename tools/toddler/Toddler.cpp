@@ -296,6 +296,13 @@ std::optional<Failure> play(const Run& run, long* framesPlayed) {
     if (auto why = app::openSceneByName(run.screen); !why.empty()) return Failure{why, 0};
     t.run(1);
 
+    // Every screen links to others (the hub above all), so a toddler left alone
+    // soon plays somewhere else: after a while away it is brought back.
+    std::mt19937_64 leash(mix(run) + 2);
+    auto runningId = [] { return Director::get()->getRunningScene()->objectId(); };
+    auto home = runningId();
+    long leftAt = -1, awayFor = 0;
+
     long step = 0;
     std::optional<Failure> failure;
     while (t.frames() < run.frames) {
@@ -306,6 +313,19 @@ std::optional<Failure> play(const Run& run, long* framesPlayed) {
             break;
         }
         ++step;
+        if (runningId() == home) {
+            leftAt = -1;
+        } else if (leftAt < 0) {
+            leftAt = t.frames();
+            awayFor = long(leash() % 900) + 60;
+        } else if (t.frames() - leftAt > awayFor) {
+            Director::get()->popToRootScene();
+            t.run(1);
+            if (auto why = app::openSceneByName(run.screen); !why.empty()) return Failure{why, step};
+            t.run(1);
+            home = runningId();
+            leftAt = -1;
+        }
     }
     if (!failure) {
         setCurrent(run, step);
