@@ -34,7 +34,7 @@ public:
     // One thing a small child does to the phone; every finger is off the glass
     // again at its end.
     void act() {
-        switch (pick({30, 12, 6, 8, 5, 3, 1, 5, 2, 1, 2, 20, 5})) {
+        switch (pick({30, 12, 6, 8, 5, 3, 1, 5, 2, 1, 2, 20, 5, 4})) {
             case 0:
                 tapSomething();
                 break;
@@ -194,6 +194,40 @@ private:
         run(between(0, 3));
         if (chance(0.5)) h_.move(id, p + Vec2{real(-40, 40), real(-40, 40)});
         h_.cancel(id);
+        run(1);
+    }
+
+    // A finger held on the glass while the back key, the life cycle or a long
+    // wait happens, lifted only afterwards.
+    void interruptedTouch() {
+        int id = finger();
+        Vec2 p = somewhere();
+        h_.down(id, p);
+        run(1);
+        h_.move(id, p + Vec2{real(-10, 10), real(-10, 10)});
+        switch (between(0, 4)) {
+            case 0:
+                h_.keyBack();
+                break;
+            case 1:
+                h_.pause();
+                run(between(0, 5));
+                h_.resume();
+                break;
+            case 2:
+                h_.loseSurface();
+                break;
+            case 3:
+                h_.moveClock(real(60, 86400));
+                break;
+            default:
+                break;
+        }
+        run(between(1, 120));
+        if (chance(0.3))
+            h_.cancel(id);
+        else
+            h_.up(id, somewhere());
         run(1);
     }
 

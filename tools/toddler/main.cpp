@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
         }
     }
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::printf("%s: %ld runs, %ld frames in %.1f s, %ld faults\n", faults ? "FAIL" : "ok", runs, played, secs,
-                faults);
+    std::printf("%s: %ld runs, %ld frames in %.1f s, %ld faults\n", faults ? "FAIL" : "ok", runs, played,
+                secs, faults);
     return faults ? 1 : 0;
 }
