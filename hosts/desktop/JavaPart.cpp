@@ -80,6 +80,16 @@ void JavaPart::stop() {
     vm_ = nullptr;
 }
 
+void JavaPart::leaveThread() {
+    if (vm_) vm_->DetachCurrentThread();
+    env_ = nullptr;
+}
+
+void JavaPart::adoptThread() {
+    void* env = nullptr;
+    if (vm_ && vm_->AttachCurrentThread(&env, nullptr) == JNI_OK) env_ = static_cast<JNIEnv*>(env);
+}
+
 bool JavaPart::check() {
     if (!env_->ExceptionCheck()) return false;
     env_->ExceptionDescribe();

@@ -19,6 +19,10 @@ public:
     // False with a reason when the VM or the game's classes cannot be had.
     bool start(const std::string& jar, const std::string& libraryDir, bool javaLog, std::string& error);
     void stop();
+    // The VM may start on another thread than the one that drives the game:
+    // the starting thread leaves it, and the driving one then takes it over.
+    void leaveThread();
+    void adoptThread();
 
     void surfaceCreated(int width, int height);
     void drawFrame();

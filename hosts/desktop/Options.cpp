@@ -36,6 +36,11 @@ bool parseOptions(int argc, char** argv, Options& options, int& exitCode) {
         ->check(CLI::IsMember({"en", "ja"}));
     app.add_option("--scene", options.scene, "Screen to open after the title screen");
     app.add_flag("--java-log", options.javaLog, "Print what the Java part is asked to do");
+    app.add_flag("--first-frame-only", options.firstFrameOnly,
+                 "Quit, silently, once the first frame is shown");
+    app.add_flag(
+        "--count-frames", options.countFrames,
+        "Print \"pause N\" and \"resume N\", N the frames drawn so far, as the game pauses and resumes");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

@@ -16,6 +16,8 @@ struct Options {
     std::string language;  // "", "en" or "ja"
     std::string scene;
     bool javaLog = false;
+    bool firstFrameOnly = false;  // quit at once after the first frame is shown
+    bool countFrames = false;     // print the frames drawn so far at each pause and resume
 };
 
 // Fills `options`; false with `exitCode` set when the program should stop now

@@ -6,10 +6,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <thread>
 
 #include "JavaPart.h"
 #include "Options.h"
@@ -197,6 +199,18 @@ int main(int argc, char** argv) {
     SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                           height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!window) return fail(std::string("cannot open a window (") + SDL_GetError() + ")");
+    // The Java VM starts while the GL context is made; not before the window is
+    // there, as the VM sets the process's locale, which naming the window reads.
+    desktop::JavaPart java;
+    std::string javaError;
+    bool javaStarted = false;
+    std::jthread javaStart([&] {
+        javaStarted =
+            java.start((bin / ".." / "lib" / "nursery.jar").lexically_normal().string(),
+                       (bin / ".." / "lib").lexically_normal().string(), options.javaLog, javaError);
+        java.leaveThread();
+    });
+
     SDL_GLContext gl = SDL_GL_CreateContext(window);
     if (!gl) return fail(std::string("no OpenGL ES 2.0 on this display (") + SDL_GetError() + ")");
     SDL_GL_MakeCurrent(window, gl);
@@ -206,11 +220,9 @@ int main(int argc, char** argv) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
         engine::Audio::get()->setBackend(std::make_unique<desktop::SdlAudio>());
 
-    desktop::JavaPart java;
-    std::string error;
-    if (!java.start((bin / ".." / "lib" / "nursery.jar").lexically_normal().string(),
-                    (bin / ".." / "lib").lexically_normal().string(), options.javaLog, error))
-        return fail(error);
+    javaStart.join();
+    if (!javaStarted) return fail(javaError);
+    java.adoptThread();
 
     SDL_ShowWindow(window);
     int pixelW = width, pixelH = height;
@@ -229,6 +241,7 @@ int main(int argc, char** argv) {
     Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     double owed = 0;
+    unsigned long long framesDrawn = 0;
     auto restartClock = [&] {
         last = SDL_GetPerformanceCounter();
         owed = 0;
@@ -249,12 +262,20 @@ int main(int argc, char** argv) {
                         minimised = true;
                         fingers.cancelAll();
                         java.pause();
+                        if (options.countFrames) {
+                            std::printf("pause %llu\n", framesDrawn);
+                            std::fflush(stdout);
+                        }
                     } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED ||
                                 e.window.event == SDL_WINDOWEVENT_SHOWN ||
                                 e.window.event == SDL_WINDOWEVENT_EXPOSED) &&
                                minimised) {
                         minimised = false;
                         java.resume();
+                        if (options.countFrames) {
+                            std::printf("resume %llu\n", framesDrawn);
+                            std::fflush(stdout);
+                        }
                         restartClock();
                     }
                     break;
@@ -307,6 +328,9 @@ int main(int argc, char** argv) {
                 java.drawFrame();
         }
         SDL_GL_SwapWindow(window);
+        ++framesDrawn;
+        // What is measured is the way to the first frame, not the tear-down.
+        if (options.firstFrameOnly) std::_Exit(0);
 
         for (desktop::JavaRequest r = java.nextRequest(); r.kind != desktop::JavaRequest::Kind::None;
              r = java.nextRequest()) {

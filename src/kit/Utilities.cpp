@@ -3,6 +3,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/app/Director.h"
@@ -94,6 +95,28 @@ void KXUtilities::scaleLayerToMiddleTop(engine::Node* layer, engine::Size size) 
 }
 void KXUtilities::scaleLayerToMiddleBottom(engine::Node* layer, engine::Size size) {
     pin(layer, size, Pin::Middle, Pin::Low);
+}
+
+void KXUtilities::extendStripToWindowEdges(engine::Sprite* strip) {
+    engine::Node* layer = strip ? strip->getParent() : nullptr;
+    if (!layer || layer->getScaleX() <= 0 || !strip->getTexture()) return;
+    const float width = strip->getContentSize().width * strip->getScaleX();
+    if (width <= 0) return;
+    // The window's side edges in the layer's units, and the strip's own.
+    const float s = layer->getScaleX(), x = layer->getPositionX();
+    const float windowLeft = -x / s, windowRight = (window().width - x) / s;
+    const float left = strip->getPositionX() - strip->getAnchorPoint().x * width;
+    const int before = int(std::ceil((left - windowLeft) / width));
+    const int after = int(std::ceil((windowRight - left - width) / width));
+    const engine::Size size = strip->getContentSize();
+    for (int k = -before; k <= after; ++k) {
+        if (k == 0) continue;
+        engine::Sprite* copy =
+            engine::Sprite::createWithTexture(strip->getTexture(), strip->getTextureRect());
+        copy->setPictureName(strip->pictureName());
+        copy->setPosition(size.width * (0.5f + float(k)), size.height / 2);
+        strip->addChild(copy, -1);
+    }
 }
 
 engine::Vec2 KXUtilities::getLocationByTouchesInNode(const std::vector<engine::Touch*>& touches,

@@ -43,6 +43,11 @@ public:
     static void scaleLayerToMiddleTop(engine::Node* layer, engine::Size size);
     static void scaleLayerToMiddleBottom(engine::Node* layer, engine::Size size);
 
+    // For a strip on a layer pinned by one of the functions above (and already
+    // its child): copies of its picture beside it, as its children, out to both
+    // side edges of the window, so that it spans the window without stretching.
+    static void extendStripToWindowEdges(engine::Sprite* strip);
+
     // The first touch of the set, in the node's space.
     static engine::Vec2 getLocationByTouchesInNode(const std::vector<engine::Touch*>& touches,
                                                    engine::Node* node);

@@ -19,7 +19,7 @@ protected:
         sprite_->setDisplayFrame(original_);
         root_->addChild(sprite_);
     }
-    // Which of the four frames the sprite shows, -1 for the original.
+    // Which of the four frames the sprite shows, -1 for the one it started with.
     int shown() const {
         for (std::size_t i = 0; i < frames_.size(); ++i)
             if (sprite_->isFrameDisplayed(frames_[i])) return int(i);

@@ -164,5 +164,40 @@ TEST_F(PlayTest, BestScoresPersistAndALowerScoreKeepsThem) {
     EXPECT_EQ(Store::get()->getInt(keys::kBestHitBrick, 0), 4);
 }
 
+// On a window squarer than the design the pinned layers are narrower than the
+// window: the bars must still reach both side edges, and the game-over veil and
+// panel must cover and centre on the window, not on the design.
+TEST_F(PlayTest, OnASquarerWindowTheBarsReachTheEdgesAndTheGameOverIsCentred) {
+    launch(768, 1024);
+    const float W = h().windowSize().width;
+    auto spans = [&](const std::string& picture) {
+        float lo = W, hi = 0;
+        for (Node* n : h().findAll(picture)) {
+            const Rect b = offscreen::Harness::boxOf(n);
+            lo = std::min(lo, b.minX());
+            hi = std::max(hi, b.maxX());
+        }
+        return lo <= 0.5f && hi >= W - 0.5f;
+    };
+    openHubFromTitle();
+    EXPECT_TRUE(spans(ui("bar1.png"))) << "the hub's top bar";
+    startTapGameFromHub();
+    for (const char* strip : {"ui_ad.png", "ui_add.png", "gamebar1.png"})
+        EXPECT_TRUE(spans(ui(strip))) << strip;
+
+    // The brightness of the right edge's middle pixel, before and under the veil.
+    auto rightEdge = [&] {
+        const std::vector<std::uint8_t> px = h().pixels();
+        const std::size_t at = (std::size_t(512) * 768 + 766) * 4;
+        return px[at] + px[at + 1] + px[at + 2];
+    };
+    const int bright = rightEdge();
+    h().step((TapGame::kSeconds + 1) * 60 + 30);
+    Node* panel = h().find(ui("newpannel.png"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NEAR(offscreen::Harness::centerOf(panel).x, W / 2, 0.5f);
+    EXPECT_LT(rightEdge(), bright * 3 / 4) << "the veil dims the window's right edge";
+}
+
 }  // namespace
 }  // namespace mgtest

@@ -198,6 +198,31 @@ TEST_F(TiltTest, TheLaunchRises639PointsAndAFallOfMoreThanAScreenEndsTheGameOnce
     EXPECT_EQ(jumper_->getPositionY(), y) << "nothing moves once it is over";
 }
 
+// On a squarer window the fit-scaled world is narrower than the window: it must
+// stand in the middle, and the camera must still hold the climbing jumper at
+// 40 % of the window's height rather than let it sink out of sight.
+TEST_F(TiltTest, OnASquarerWindowTheWorldIsCentredAndTheJumperHeldAtItsHeight) {
+    launch(768, 1024);
+    const Size win = h().windowSize();
+    Tilt* game = openFromHub();
+    ASSERT_NE(game, nullptr);
+    tapToStart();
+    const Rect world = offscreen::Harness::boxOf(game->level());
+    EXPECT_NEAR(world.midX(), win.width / 2, 0.5f);
+    int held = 0;
+    for (int frame = 0; frame < 900 && game->state() == Tilt::GameState::Running; ++frame) {
+        steer(game);
+        h().step(1);
+        if (jumper_->getPositionY() < kH) continue;  // still near the ground, which the camera shows
+        ++held;
+        const Vec2 seen = game->level()->convertToWorldSpace(jumper_->getPosition());
+        // The camera steps before the jumper moves: it lags one frame's rise.
+        const float lag = world.size.width / kW * std::fabs(jumper_->verticalSpeed());
+        ASSERT_NEAR(seen.y, 0.4f * win.height, lag + 0.5f) << "frame " << frame;
+    }
+    EXPECT_GT(held, 300);
+}
+
 TEST_F(TiltTest, LeavingOneEdgeComesBackAtTheOther) {
     launch();
     Tilt* game = openFromHub();

@@ -59,7 +59,8 @@ void Image::premultiply() {
     if (premultiplied_) return;
     for (std::size_t i = 0; i + 3 < rgba_.size(); i += 4) {
         unsigned a = rgba_[i + 3];
-        for (int c = 0; c < 3; ++c) rgba_[i + c] = uint8_t((rgba_[i + c] * a + 127) / 255);
+        if (a == 255) continue;  // most pixels of a picture are opaque or clear
+        for (int c = 0; c < 3; ++c) rgba_[i + c] = a ? uint8_t((rgba_[i + c] * a + 127) / 255) : 0;
     }
     premultiplied_ = true;
 }

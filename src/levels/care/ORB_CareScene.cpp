@@ -89,6 +89,7 @@ bool ORB_CareScene::init() {
         adStrip->setPosition(0, H());
         adStrip->setScaleX(W() / adStrip->getContentSize().width);
         stripLayer->addChild(adStrip);
+        KXUtilities::extendStripToWindowEdges(adStrip);
     }
 
     initBody();

@@ -161,6 +161,7 @@ bool ORB_NewDressedScene::init() {
         strip->setPosition(0, H);
         strip->setScaleX(W / strip->getContentSize().width);
         adLayer->addChild(strip);
+        KXUtilities::extendStripToWindowEdges(strip);
     }
 
     resetButton = MenuItemImage::create("reset1.png", "reset2.png", [this](Object*) { resetButtonClick(); });

@@ -53,6 +53,7 @@ bool MiniGameCommomBgLayer::init() {
         s->setPosition(W / 2, H - drop - size.height / 2);
         if (size.width > 0) s->setScaleX(W / size.width);
         uiLayer_->addChild(s);
+        MiniGameUtil::extendStripToWindowEdges(s);
         return s;
     };
     stretched("ui_ad.png", 0);

@@ -25,7 +25,7 @@ bool MiniGameGameOver::init() {
     if (!Layer::init()) return false;
     backdrop_ = MINIGAMEUI::MiniGamePopLayer::create();
     backdrop_->setIsSelfDismiss(false);
-    MiniGameUtil::scaleLayerToLeftbottom(backdrop_, kMiniGameSizeDevice);
+    MiniGameUtil::scaleLayerToMiddleBottom(backdrop_, kMiniGameSizeDevice);
     addChild(backdrop_);
 
     Sprite* panel = MiniGameUtil::commonSprite("newpannel.png");

@@ -61,6 +61,7 @@ bool MiniGamePause::init() {
     barMenu->setPosition(0, 0);
     topBar->addChild(barMenu);
     barLayer_->addChild(topBar, 5);
+    MiniGameUtil::extendStripToWindowEdges(topBar);
 
     Sprite* panel = MiniGameUtil::commonSprite("pbar.png");
     panel->setPosition(W / 2, H / 2);

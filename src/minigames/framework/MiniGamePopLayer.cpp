@@ -33,4 +33,9 @@ void MiniGamePopLayer::setScaleY(float s) {
     if (s > 0) setContentSize({getContentSize().width, win.height / s});
 }
 
+void MiniGamePopLayer::draw(engine::Renderer& r, const engine::AffineTransform& world) {
+    const engine::Vec2 corner = world.inverse().apply(engine::Vec2{0, 0});
+    KXPopLayer::draw(r, world.concat({1, 0, 0, 1, corner.x, corner.y}));
+}
+
 }  // namespace MINIGAMEUI

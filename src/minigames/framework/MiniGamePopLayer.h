@@ -23,6 +23,8 @@ public:
     // on a window of another shape it still covers the whole window.
     void setScaleX(float s) override;
     void setScaleY(float s) override;
+    // Pinned anywhere, the veil is drawn from the window's lower left corner.
+    void draw(engine::Renderer& r, const engine::AffineTransform& world) override;
     const char* className() const override { return "MiniGamePopLayer"; }
 
 private:

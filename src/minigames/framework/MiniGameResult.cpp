@@ -57,7 +57,7 @@ bool MiniGameResult::init() {
     gameId_ = globle_GameId;
     backdrop_ = MINIGAMEUI::MiniGamePopLayer::create();
     backdrop_->setIsSelfDismiss(false);
-    MiniGameUtil::scaleLayerToLeftbottom(backdrop_, kMiniGameSizeDevice);
+    MiniGameUtil::scaleLayerToMiddleBottom(backdrop_, kMiniGameSizeDevice);
     scheduleUpdate();
     addChild(backdrop_);
     return true;

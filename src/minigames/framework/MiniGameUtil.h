@@ -39,6 +39,7 @@ public:
 
     using KXUtilities::calculateFillScaleTimes;
     using KXUtilities::calculateFitScaleTimes;
+    using KXUtilities::extendStripToWindowEdges;
     using KXUtilities::getLocationByTouchesInNode;
     using KXUtilities::scaleLayerToLeftbottom;
     using KXUtilities::scaleLayerToLeftTop;

@@ -102,6 +102,7 @@ bool MiniGameMainPage::init() {
     menu->setPosition(0, 0);
     bar->addChild(menu);
     topBar_->addChild(bar, 5);
+    MiniGameUtil::extendStripToWindowEdges(bar);
 
     scheduleUpdate();
     setTouchEnabled(true);

@@ -73,6 +73,7 @@ void MiniGameReminder::initReminderLayer() {
     menu->setPosition(0, 0);
     bar->addChild(menu);
     topLayer_->addChild(bar, 5);
+    MiniGameUtil::extendStripToWindowEdges(bar);
 
     Sprite* panel = MiniGameUtil::commonSprite("tsbar.png");
     panel->setPosition(w * 0.5f, h * 0.45f);

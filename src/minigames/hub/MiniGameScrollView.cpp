@@ -16,7 +16,7 @@ using namespace engine;
 Layer* MiniGameScrollView::showPopupScrollViewWithDelegate(MiniGameScrollViewDelegate* dataSource) {
     JQAD::showAD(false);
     Layer* holder = Layer::create();
-    MiniGameUtil::scaleLayerToLeftbottom(holder, kMiniGameSizeDevice);
+    MiniGameUtil::scaleLayerToMiddleBottom(holder, kMiniGameSizeDevice);
     if (Scene* running = Director::get()->getRunningScene()) running->addChild(holder, 1);
     const Size win = Director::get()->getWinSize();
     const float w = kMiniGameSizeDevice.width;

@@ -1,6 +1,7 @@
 // The tilt jumper's camera: holds the jumper at 40 % of the window's height
-// inside a world one window wide and a hundred design heights tall, and slides
-// the sky pictures behind it at a quarter of the speed.
+// inside a world one design width wide (in the window's middle where the window
+// is wider) and a hundred design heights tall, and slides the sky pictures
+// behind it at a quarter of the speed.
 #pragma once
 
 #include "engine/actions/Follow.h"
