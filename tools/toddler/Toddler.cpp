@@ -318,13 +318,22 @@ std::optional<Failure> play(const Run& run, long* framesPlayed) {
 
     Toddler t(h, mix(run));
     // Some runs start poor and some rich, so that both the shortage and the
-    // paying sides of the shops are met.
+    // paying sides of the shops are met, and some far along the map.
     {
         std::mt19937_64 wallet(mix(run) + 1);
         static const int amounts[] = {0, 3, 150, 5000};
         Store* store = Store::get();
         store->setInt(keys::kMyCoins, amounts[wallet() % 4]);
         store->setInt(keys::kMyGems, amounts[wallet() % 4]);
+        const int open = int(wallet() % 6) + 1;
+        if (open > 1) {
+            store->setInt(keys::kMyLevel, open);
+            for (int level = 1; level <= open; ++level) {
+                if (level > 1) store->setBool(keys::kLevelUnlocked[level], true);
+                if (level < open) store->setBool(keys::kLevelPassed[level], true);
+            }
+            store->setInt(keys::kLevelIndexCarIn, int(wallet() % unsigned(open)) + 1);
+        }
         store->flush();
     }
     if (auto why = app::openSceneByName(run.screen); !why.empty()) return Failure{why, 0};
