@@ -309,3 +309,40 @@ TEST_F(DialogTest, APriceWiderThanTwoGemsIsSqueezedToFit) {
 }
 
 }  // namespace
+
+// A game killed between taking a tool's price and the level's note of the tool
+// must not keep the one without the other: when the level is told, the price is
+// not on disk yet, and it goes out with the level's own write.
+TEST_F(DialogTest, AToolsPriceReachesTheDiskOnlyWithTheTool) {
+    struct Level : YL_ToolPurchaseDelegate {
+        int gemsOnDiskWhenTold = -1;
+        static int onDisk(const char* key) {
+            sqlite3* db = nullptr;
+            int value = -1;
+            if (sqlite3_open_v2(Store::get()->path().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+                SQLITE_OK) {
+                sqlite3_stmt* q = nullptr;
+                sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?", -1, &q, nullptr);
+                sqlite3_bind_text(q, 1, key, -1, SQLITE_STATIC);
+                if (sqlite3_step(q) == SQLITE_ROW) value = sqlite3_column_int(q, 0);
+                sqlite3_finalize(q);
+            }
+            sqlite3_close(db);
+            return value;
+        }
+        void onToolPurchaseSucceeded(int) override {
+            gemsOnDiskWhenTold = onDisk(keys::kMyGems);
+            Store::get()->setBool(keys::kUnlockFan, true);  // written, not flushed
+        }
+        void onToolClosePurchaseCoins() override {}
+    } level;
+    open(0, 80);
+    auto* dialog = YL_UnlockToolDialog::create(60, "jinbi.png", 0, "");
+    dialog->setToolPurchaseDelegate(&level);
+    add(dialog, economy::kUnlockToolDialogZ);
+    h().step(20);
+    ASSERT_TRUE(h().tapPicture("js_unlock1.png"));
+    EXPECT_EQ(level.gemsOnDiskWhenTold, 80);
+    EXPECT_EQ(Level::onDisk(keys::kMyGems), 20);
+    EXPECT_EQ(Level::onDisk(keys::kUnlockFan), 1);
+}

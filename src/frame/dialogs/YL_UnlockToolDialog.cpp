@@ -79,8 +79,10 @@ void YL_UnlockToolDialog::clickUnlock(Object*) {
             Director::get()->getRunningScene()->addChild(shortage, economy::kShortageDialogZ);
         return;
     }
+    // The price goes out in the same write as the level's note of the tool, so
+    // that a game closed in between cannot keep the gems taken and the tool shut.
     Store::get()->setInt(keys::kMyGems, owned - price);
+    if (delegate) delegate->onToolPurchaseSucceeded(index);
     Store::get()->flush();
     NotificationCenter::get()->postNotification(notes::kCoinsChanged);
-    if (delegate) delegate->onToolPurchaseSucceeded(index);
 }
