@@ -126,7 +126,7 @@ void Care::initBody() {
     const Size window = Director::get()->getWinSize();
 
     bedFrontLayer = Layer::create();
-    KXUtilities::scaleLayerToLeftbottom(bedFrontLayer, designSize);
+    KXUtilities::scaleLayerToMiddleBottom(bedFrontLayer, designSize);
     nightLayer = Layer::create();
 
     if (adStrip)

@@ -79,7 +79,7 @@ bool ORB_CareScene::init() {
     balloonLayer = Layer::create();
     bookLayer = Layer::create();
     for (Layer* l : {bodyLayer.get(), giftLayer.get(), toolLayer.get(), balloonLayer.get()})
-        KXUtilities::scaleLayerToLeftbottom(l, designSize);
+        KXUtilities::scaleLayerToMiddleBottom(l, designSize);
     KXUtilities::scaleLayerToLeftTop(stripLayer, designSize);
     KXUtilities::scaleLayerToLeftTop(bookLayer, designSize);
 

@@ -151,8 +151,8 @@ bool ORB_NewDressedScene::init() {
     adLayer = Layer::create();
     designSize = kSizeDevice;
     const float W = designSize.width, H = designSize.height, s = sizeScale;
-    KXUtilities::scaleLayerToLeftbottom(figureLayer, designSize);
-    KXUtilities::scaleLayerToLeftbottom(barLayer, designSize);
+    KXUtilities::scaleLayerToMiddleBottom(figureLayer, designSize);
+    KXUtilities::scaleLayerToMiddleBottom(barLayer, designSize);
     KXUtilities::scaleLayerToLeftTop(buttonLayer, designSize);
     KXUtilities::scaleLayerToLeftTop(adLayer, designSize);
 

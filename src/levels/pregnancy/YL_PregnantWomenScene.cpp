@@ -146,6 +146,11 @@ Animation* framesOf(std::initializer_list<const char*> files, float perFrame) {
     return a;
 }
 
+// The window's width in the units of the pinned layers: how far the desk's page turns.
+float pageWidth(Size design) {
+    return Director::get()->getWinSize().width / KXUtilities::calculateFitScaleTimes(design);
+}
+
 }  // namespace
 
 YL_PregnantWomenScene::YL_PregnantWomenScene() : ORB_CareScene(kLevel, kTools, ToolCount) {}
@@ -177,11 +182,10 @@ void YL_PregnantWomenScene::initBody() {
     toolLayer->addChild(chair, 1);
 
     Sprite* desk = spriteOf("zhuozi.png");
-    desk->setAnchorPoint({0.5f, 0});
-    desk->setPosition(W() / 2, 0);
     if (desk->getContentSize().width > 0)
-        desk->setScaleX(Director::get()->getWinSize().width / desk->getContentSize().width);
-    toolLayer->addChild(desk, 3);
+        spanWindow(desk, 3);
+    else
+        toolLayer->addChild(desk, 3);
 
     initPeople();
     playZhayanAction();
@@ -213,7 +217,7 @@ void YL_PregnantWomenScene::initPeople() {
 
 void YL_PregnantWomenScene::initToolExtras() {
     const float s = sizeScale;
-    const float page = Director::get()->getWinSize().width;
+    const float page = pageWidth(designSize);
     auto h = [](Sprite* t) { return t->getContentSize().height; };
     auto w = [](Sprite* t) { return t->getContentSize().width; };
 
@@ -260,7 +264,7 @@ void YL_PregnantWomenScene::initToolExtras() {
     mp3Picture = deskPicture("zgyf_mp3.png", {0.6f * W(), 100 * s + mp3.height});
 
     mp3Player = spriteOf("zgyf_MP3_1.png");
-    mp3Player->setPosition(-w(mp3Player) / 2, H() / 2);
+    mp3Player->setPosition(toolLayer->convertToNodeSpace({0, 0}).x - w(mp3Player) / 2, H() / 2);
     toolLayer->addChild(mp3Player, kDeskPictureZ);
     Sprite* notes = spriteOf("zgyf_MP3_2.png");
     notes->setPosition(w(mp3Player) / 2, h(mp3Player) / 2);
@@ -317,7 +321,7 @@ Sprite* YL_PregnantWomenScene::getDeskPicture(int tool) const {
 
 void YL_PregnantWomenScene::nextToolsSetInScene() {
     // Page-two items land exactly on their desk places, which later moves compare with.
-    const Vec2 left{-Director::get()->getWinSize().width, 0};
+    const Vec2 left{-pageWidth(designSize), 0};
     for (int i = 0; i < ToolCount; ++i) {
         WVTouchableSprite* tool = tools_[std::size_t(i)];
         tool->runAction(

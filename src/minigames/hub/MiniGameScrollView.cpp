@@ -26,6 +26,11 @@ Layer* MiniGameScrollView::showPopupScrollViewWithDelegate(MiniGameScrollViewDel
     view->setAnchorPoint({0, 0});
     view->setPosition(0, 0);
     view->reloadData();
+    // A grid shorter than a tall window stands in its middle rather than under the bar.
+    if (Node* content = view->getContainer()) {
+        const float slack = view->getViewSize().height - content->getContentSize().height;
+        if (slack > 0) view->setPosition(0, -slack / 2);
+    }
     holder->addChild(view);
     return holder;
 }
