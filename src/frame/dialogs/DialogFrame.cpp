@@ -15,16 +15,16 @@ using namespace engine;
 
 namespace dialog {
 
-// The dim lives in the modal layer, which is pinned to the middle top at the fit
+// The dim lives in the modal layer, which stands on the window's centre at the fit
 // scale; in that layer's space the window reaches past the design size on the
-// sides or below.
+// sides or above and below.
 LayerColor* dimCoveringWindow() {
     const Size win = Director::get()->getWinSize();
     const float W = kSizeDevice.width, H = kSizeDevice.height;
     const float s = KXUtilities::calculateFitScaleTimes(kSizeDevice);
     const float wide = win.width / s, high = win.height / s;
     LayerColor* dim = LayerColor::create({0, 0, 0, 0}, wide, high);
-    dim->setPosition(W / 2 - wide / 2, H - high);
+    dim->setPosition(W / 2 - wide / 2, H / 2 - high / 2);
     dim->runAction(fadeTo(0.3f, 150));
     return dim;
 }
@@ -34,6 +34,9 @@ Frame build(Node* owner, const char* panelPicture, Vec2 panelAt, Pop pop) {
     f.modal = KXUI::KXPopLayer::create();
     f.modal->setIsSelfDismiss(false);
     KXUtilities::scaleLayerToMiddleTop(f.modal, kSizeDevice);
+    // On a tall window a dialog stands in the middle, not under the top edge.
+    const float s = KXUtilities::calculateFitScaleTimes(kSizeDevice);
+    f.modal->setPositionY(0.5f * (Director::get()->getWinSize().height - s * kSizeDevice.height));
     f.dim = dimCoveringWindow();
     f.modal->addChild(f.dim);
     f.panel = Sprite::create(panelPicture);

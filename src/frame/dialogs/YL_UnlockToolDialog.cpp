@@ -1,5 +1,7 @@
 #include "frame/dialogs/YL_UnlockToolDialog.h"
 
+#include <algorithm>
+
 #include "engine/app/Director.h"
 #include "engine/node/Sprite.h"
 #include "engine/platform/Notifications.h"
@@ -35,8 +37,11 @@ bool YL_UnlockToolDialog::init(int gemPrice, const std::string& toolImage, int t
     dialog::button(f.panel, "js_unlock1.png", "js_unlock2.png", {panel.width / 2, 146 * S},
                    [this] { clickUnlock(this); });
     if (auto* tool = Sprite::create(toolImage)) {
-        tool->setPosition(panel.width / 2, 370 * S);
-        tool->setScale(0.7f);
+        // The tool-book picture, grown to fill the room between the caption and the price.
+        const Size t = tool->getContentSize();
+        const float side = std::max(t.width, t.height);
+        tool->setPosition(panel.width / 2, 380 * S);
+        tool->setScale(side > 0 ? std::min(2.0f, 120 * S / side) : 1.0f);
         f.panel->addChild(tool);
     }
     auto* gem = Sprite::create("gem2.png");

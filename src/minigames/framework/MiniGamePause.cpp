@@ -64,7 +64,9 @@ bool MiniGamePause::init() {
     MiniGameUtil::extendStripToWindowEdges(topBar);
 
     Sprite* panel = MiniGameUtil::commonSprite("pbar.png");
-    panel->setPosition(W / 2, H / 2);
+    // The layer is the window's own size: its middle is the window's, not the design's.
+    const Size win = Director::get()->getWinSize();
+    panel->setPosition(win.width / 2, win.height / 2);
     addChild(panel, 5);
     const Size p = panel->getContentSize();
     MenuItemSprite* restart = button("re1.png", "re2.png", [this](Object* sender) { Restart(sender); });
