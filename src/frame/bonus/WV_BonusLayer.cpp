@@ -128,9 +128,10 @@ void WV_BonusLayer::InitBox() {
     boxMenu_->setPosition(0, 0);
     boxLayer_->addChild(boxMenu_);
 
-    const float x = win.width * 0.5f - s * W * 0.5f;
+    // The board and its chests come to rest in the window's middle on every shape.
+    const float x = win.width * 0.5f - s * W * 0.5f, y = 0.5f * (win.height - s * H);
     boxLayer_->setPosition(x, -H);
-    boxLayer_->runAction(sequence(moveTo(0.5f, {x, 0}), call([this] {
+    boxLayer_->runAction(sequence(moveTo(0.5f, {x, y}), call([this] {
                                       for (auto& box : boxes_) box->setEnabled(true);
                                   })));
 }
@@ -239,7 +240,7 @@ void WV_BonusLayer::revealOtherBoxes() {
         next = 1 - next;
     }
     const float H = kSizeDevice.height;
-    boxLayer_->runAction(sequence(delay(2.0f), moveTo(0.5f, {0, H}), call([this] {
+    boxLayer_->runAction(sequence(delay(2.0f), moveTo(0.5f, {boxLayer_->getPositionX(), H}), call([this] {
                                       Ref<Object> keep(this);
                                       removeFromParentAndCleanup(true);
                                   })));
