@@ -9,8 +9,6 @@
 #include <mutex>
 #include <set>
 
-#include "shell/JavaBridge.h"
-
 namespace offscreen {
 
 namespace {
@@ -435,7 +433,7 @@ FakeJava::FakeJava() : state_(std::make_unique<State>()) {
 }
 
 FakeJava::~FakeJava() {
-    if (installed_ && shell::javaVM() == vm()) shell::setJavaVM(nullptr);
+    if (installed_) JNI_OnUnload(vm(), nullptr);
     for (char* c : state_->chars) std::free(c);
 }
 
