@@ -65,7 +65,6 @@ struct Rect {
         return !(maxX() < o.minX() || o.maxX() < minX() || maxY() < o.minY() || o.maxY() < minY());
     }
     constexpr bool operator==(const Rect&) const = default;
-    Rect unionWith(const Rect& o) const;
 };
 
 struct Color3B {
@@ -101,6 +100,5 @@ struct AffineTransform {
 };
 
 inline float degreesToRadians(float deg) { return deg * 3.14159265358979323846f / 180.0f; }
-inline float radiansToDegrees(float rad) { return rad * 180.0f / 3.14159265358979323846f; }
 
 }  // namespace engine
