@@ -36,7 +36,6 @@ struct Vec2 {
     float distance(Vec2 o) const { return (*this - o).length(); }
     float dot(Vec2 o) const { return x * o.x + y * o.y; }
 };
-using Point = Vec2;
 
 struct Size {
     float width = 0, height = 0;
@@ -82,7 +81,6 @@ struct Color4F {
 
 namespace colors {
 inline constexpr Color3B White{255, 255, 255};
-inline constexpr Color3B Black{0, 0, 0};
 }  // namespace colors
 
 // A 2D affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.

@@ -85,9 +85,6 @@ public:
     AffineTransform worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
     Vec2 convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().apply(world); }
     Vec2 convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
-    Vec2 convertToNodeSpaceAR(Vec2 world) const {
-        return convertToNodeSpace(world) - getAnchorPointInPoints();
-    }
     Vec2 convertToWorldSpaceAR(Vec2 local) const {
         return convertToWorldSpace(local + getAnchorPointInPoints());
     }
@@ -187,8 +184,6 @@ protected:
     int z_ = 0;
     int tag_ = -1;
     std::string name_;
-    void* userData_ = nullptr;
-    Ref<Object> userObject_;
     Node* parent_ = nullptr;
     std::vector<Node*> children_;  // each holds one reference
     bool childrenDirty_ = false;
