@@ -34,9 +34,24 @@ std::vector<std::string> concat(std::vector<std::string> a, const std::vector<st
     return a;
 }
 
+// Fails when the sound reaches full scale anywhere: a render or a decoded file that
+// has been cut off there. The type is given where the file's name does not tell it.
+std::string refuseFullScale(const fs::path& file, const std::string& what, const std::string& type = "") {
+    std::vector<std::string> args = {"sox"};
+    if (!type.empty()) args.insert(args.end(), {"-t", type});
+    args.insert(args.end(), {file.string(), "-n", "stats"});
+    std::string text;
+    if (auto e = run(args, &text); !e.empty()) return e;
+    static const std::regex pk(R"(Pk lev dB\s+(-?[0-9.]+|-inf))");
+    std::smatch m;
+    if (std::regex_search(text, m, pk) && m[1] != "-inf" && std::stod(m[1]) > -0.005)
+        return what + " clips: it reaches full scale";
+    return "";
+}
+
 // Writes the finished sound under its own name: .wav as it is, .mp3 through lame, whose
 // header tells decoders the encoder's delay and padding, so loops stay seamless and
-// effects start at once.
+// effects start at once. A file that decodes to full scale anywhere is not kept.
 std::string encode(const fs::path& wav, const fs::path& out) {
     fs::path part = out.string() + ".part";
     if (out.extension() == ".mp3") {
@@ -47,6 +62,11 @@ std::string encode(const fs::path& wav, const fs::path& out) {
         std::error_code ec;
         fs::copy_file(wav, part, fs::copy_options::overwrite_existing, ec);
         if (ec) return ec.message();
+    }
+    if (auto e = refuseFullScale(part, "the finished file", out.extension().string().substr(1)); !e.empty()) {
+        std::error_code ignored;
+        fs::remove(part, ignored);
+        return e;
     }
     std::error_code ec;
     fs::rename(part, out, ec);
@@ -64,18 +84,6 @@ std::string sox(std::vector<std::string> args, const std::string& what) {
     if (std::regex_search(output, m, clipped))
         return what + " clips " + m[2].str() + " samples (in sox's " + m[1].str() +
                "); lower it before that step";
-    return "";
-}
-
-// Fails when the sound reaches full scale anywhere: a render or a decoded file that
-// has been cut off there.
-std::string refuseFullScale(const fs::path& file, const std::string& what) {
-    std::string text;
-    if (auto e = run({"sox", file.string(), "-n", "stats"}, &text); !e.empty()) return e;
-    static const std::regex pk(R"(Pk lev dB\s+(-?[0-9.]+|-inf))");
-    std::smatch m;
-    if (std::regex_search(text, m, pk) && m[1] != "-inf" && std::stod(m[1]) > -0.005)
-        return what + " clips: it reaches full scale";
     return "";
 }
 
@@ -206,8 +214,7 @@ std::string renderMusic(const std::string& abc, const fs::path& out, const Sound
                      "the loop");
         !e.empty())
         return e;
-    if (auto e = encode(loop, out); !e.empty()) return e;
-    return refuseFullScale(out, out.filename().string());
+    return encode(loop, out);
 }
 
 std::string renderEffect(const Effect& effect, const fs::path& soundDir, const fs::path& out,
@@ -260,8 +267,7 @@ std::string renderEffect(const Effect& effect, const fs::path& soundDir, const f
                      "the levelling");
         !e.empty())
         return e;
-    if (auto e = encode(levelled, out); !e.empty()) return e;
-    return refuseFullScale(out, out.filename().string());
+    return encode(levelled, out);
 }
 
 }  // namespace bake
