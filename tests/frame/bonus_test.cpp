@@ -104,6 +104,28 @@ TEST_F(BonusTest, TheFirstBonusCountsDownAnHourThenBlinksAndPays) {
     EXPECT_EQ(shown.size(), 3u);  // the chosen amount and the two that were missed
 }
 
+// The countdown stops while a scene lies over the map (the mini-games) and
+// goes on when the map is shown again, up to the blink.
+TEST_F(BonusTest, TheCountdownGoesOnUnderAPushedScene) {
+    start();
+    openMap();
+    EXPECT_EQ(countdown(), "01:00:00");
+    Director::get()->pushScene(Scene::create());
+    h().step(2);
+    Director::get()->popScene();
+    h().step(2);
+
+    h().moveClock(600);
+    h().step(7);
+    const long since = long(Store::get()->getDouble(keys::kBonusPreSaveTime));
+    const long left = 3600 - (long(sys::now()) - since);
+    ASSERT_LT(left, 3600 - 590);
+    EXPECT_EQ(countdown(), WVBonusMenuItem::formatlastTime(left));
+    h().moveClock(double(left));
+    h().step(7);
+    EXPECT_TRUE(ready());
+}
+
 TEST_F(BonusTest, TheSecondBonusAlwaysPaysFiveHundred) {
     for (long seed : {1L, 2L, 3L, 4L}) {
         start({.data = {}, .assets = {}, .seed = seed});
