@@ -64,7 +64,7 @@ constexpr int kToolGems[] = {20, 40, 60, 80, 100};
 constexpr int kStartTapFrames = 32;
 
 class Journey : public offscreen::GameTest {
-protected:
+public:
     using Step = void (Journey::*)();
     struct Named {
         const char* name;
@@ -96,7 +96,7 @@ protected:
     // A picture of the screen, when pictures are asked for.
     void picture(const std::string& name) {
         if (journey::shotsFolder.empty()) return;
-        char prefix[8];
+        char prefix[16];
         std::snprintf(prefix, sizeof prefix, "%03d-", ++shots_);
         h().shot(journey::shotsFolder + "/" + prefix + fileName(name) + ".png");
     }
@@ -211,11 +211,11 @@ protected:
         while (coins() < wanted) {
             const int shortBy = wanted - coins();
             std::size_t i = 0;
-            while (i + 1 < packs.size() && economy::kCoinPacks[i].coins < shortBy) ++i;
+            while (i + 1 < packs.size() && kCoinPacks[i].coins < shortBy) ++i;
             const int before = coins(), gemsBefore = gems();
             h().tap(h().centerOf(packs[i]));
-            ASSERT_EQ(coins(), before + economy::kCoinPacks[i].coins) << "pack " << i;
-            ASSERT_EQ(gems(), gemsBefore - economy::kCoinPacks[i].gems) << "pack " << i;
+            ASSERT_EQ(coins(), before + kCoinPacks[i].coins) << "pack " << i;
+            ASSERT_EQ(gems(), gemsBefore - kCoinPacks[i].gems) << "pack " << i;
         }
         picture("coin packs");
         ASSERT_TRUE(h().tapPicture("x1.png"));
@@ -226,10 +226,9 @@ protected:
         int gemsNeeded = 0;
         for (int have = coins(); have < wanted;) {
             std::size_t i = 0;
-            while (i + 1 < std::size(economy::kCoinPacks) && economy::kCoinPacks[i].coins < wanted - have)
-                ++i;
-            have += economy::kCoinPacks[i].coins;
-            gemsNeeded += economy::kCoinPacks[i].gems;
+            while (i + 1 < std::size(kCoinPacks) && kCoinPacks[i].coins < wanted - have) ++i;
+            have += kCoinPacks[i].coins;
+            gemsNeeded += kCoinPacks[i].gems;
         }
         return gemsNeeded;
     }
