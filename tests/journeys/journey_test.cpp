@@ -1,4 +1,4 @@
-// The whole game played through from an empty save, by touch and tilt alone:
+// The whole game played through from an empty save, by touch alone (no step needs tilt):
 // gems won on the ladder, coins traded for gems and taken from the daily bonus,
 // all six levels opened and played with every locked tool bought, the family
 // dressed, a doodle drawn and shared; then a restart that finds it all there.
