@@ -73,8 +73,7 @@ public:
 
     void SetUp() override {
         options_ = offscreen::sized(journey::surfaceWidth, journey::surfaceHeight);
-        options_.data = ::testing::TempDir() + "journey-data";
-        std::filesystem::remove_all(options_.data);
+        options_.data = scratchFolder("journey-data");
     }
 
     // Plays the steps in order; a step that fails says so and leaves a picture.
