@@ -52,7 +52,7 @@ Scene* ORB_CareScene::sceneWith(ORB_CareScene* layer) {
     if (!layer) return nullptr;
     Scene* scene = Scene::create();
     scene->addChild(KXBgLayer::layerWithFile(layer->level_.background));
-    scene->addChild(layer, 1);
+    scene->addChild(layer, layer->level_.sceneLayerZ);
     const int* z = layer->level_.layerZ;
     scene->addChild(layer->bodyLayer, z[0]);
     scene->addChild(layer->toolLayer, z[1]);
@@ -94,31 +94,7 @@ bool ORB_CareScene::init() {
 
     initBody();
 
-    for (std::size_t i = 0; i < tools_.size(); ++i) {
-        const care::ToolInfo& row = table_[i];
-        WVTouchableSprite* tool = WVTouchableSprite::spriteWithFileName(row.picture);
-        if (!tool) tool = static_cast<WVTouchableSprite*>(engine::create<WVTouchableSprite>());
-        tool->setDelegate(this);
-        tool->setTouchEnabled(i == 0);
-        tool->setColor(i == 0 ? kWhite : kGrey);
-        tool->setScale(row.scale);
-        tool->setAnchorPoint(row.anchor);
-        toolLayer->addChild(tool, row.z);
-        const Vec2 desk{row.desk.x * W(), row.desk.y * H()};
-        tool->setPosition(desk);
-        homePoints.push_back(desk);
-        tool->toolBookImage = row.book;
-        tool->toolUsed = false;
-        tool->toolCoins = row.coins;
-        ToolItemInfoClass* item = ToolItemInfoClass::create();
-        item->imageName = row.book;
-        item->coinValue = row.coins;
-        item->toolFlag = false;
-        toolItems.push_back(item);
-        tools_[i] = tool;
-    }
-    toolPending.assign(tools_.size(), true);
-    initToolExtras();
+    initTool();
 
     playGirlZhaYanAnimation();
     schedule([this](float) { playGirlZhaYanAnimation(); }, blinkKey(Girl), float(sys::lrand48() % 3 + 3));
@@ -152,6 +128,34 @@ void ORB_CareScene::bookInit() {
 }
 
 // --- tools -------------------------------------------------------------------
+
+void ORB_CareScene::initTool() {
+    for (std::size_t i = 0; i < tools_.size(); ++i) {
+        const care::ToolInfo& row = table_[i];
+        WVTouchableSprite* tool = WVTouchableSprite::spriteWithFileName(row.picture);
+        if (!tool) tool = static_cast<WVTouchableSprite*>(engine::create<WVTouchableSprite>());
+        tool->setDelegate(this);
+        tool->setTouchEnabled(i == 0);
+        tool->setColor(i == 0 ? kWhite : kGrey);
+        tool->setScale(row.scale);
+        tool->setAnchorPoint(row.anchor);
+        toolLayer->addChild(tool, row.z);
+        const Vec2 desk{row.desk.x * W(), row.desk.y * H()};
+        tool->setPosition(desk);
+        homePoints.push_back(desk);
+        tool->toolBookImage = row.book;
+        tool->toolUsed = false;
+        tool->toolCoins = row.coins;
+        ToolItemInfoClass* item = ToolItemInfoClass::create();
+        item->imageName = row.book;
+        item->coinValue = row.coins;
+        item->toolFlag = false;
+        toolItems.push_back(item);
+        tools_[i] = tool;
+    }
+    toolPending.assign(tools_.size(), true);
+    initToolExtras();
+}
 
 int ORB_CareScene::toolIndex(const Node* tool) const {
     for (std::size_t i = 0; i < tools_.size(); ++i)
@@ -351,6 +355,15 @@ void ORB_CareScene::updateLook(int baby) {
 }
 
 void ORB_CareScene::stopBlinking(int baby) { unschedule(blinkKey(baby)); }
+
+void ORB_CareScene::eat(int baby, std::function<void()> after) {
+    Sprite* face = faceOf(baby);
+    if (!face) return;
+    const std::string name = babyName(baby);
+    face->stopAllActions();
+    face->runAction(sequence(animate(framesOf({name + "_face4_2.png", name + "_face4_3.png"}, 0.2f, 3)),
+                             call(std::move(after))));
+}
 
 // --- the lock ----------------------------------------------------------------
 

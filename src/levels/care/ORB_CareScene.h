@@ -6,6 +6,7 @@
 // its effects.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,7 @@ struct LevelInfo {
     bool newBornEnd = false;
     // The gift button at the lower left instead of the lower right.
     bool giftLeft = false;
+    int sceneLayerZ = 1;  // the scene layer's own depth in the scene
 };
 
 }  // namespace care
@@ -133,6 +135,8 @@ public:
 protected:
     // The level's own parts.
     virtual void initBody() = 0;
+    // The desk: one tool per table row, the first one due, then the level's extras.
+    void initTool();
     // After the table's tools are made: trays, tips, the lock's carrier.
     virtual void initToolExtras() {}
     // The tool's move handler.
@@ -177,6 +181,8 @@ protected:
     static const char* babyName(int baby) { return baby == care::Boy ? "boy" : "girl"; }
     void blink(int baby);
     void updateLook(int baby);
+    // The baby chews three times over its two eating faces, then `after` runs.
+    void eat(int baby, std::function<void()> after);
     // Stops the blink schedule of a baby.
     void stopBlinking(int baby);
     bool lockOpen() const;

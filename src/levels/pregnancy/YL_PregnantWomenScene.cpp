@@ -42,6 +42,7 @@ constexpr care::LevelInfo kLevel{
     .lockPrice = Scene_::kFanPrice,
     .lockKey = keys::kUnlockFan,
     .lockBook = "zgyf_dianfshan1.png",
+    .sceneLayerZ = 13,
 };
 
 // Desk places are set from the pictures' sizes once they are loaded.
