@@ -164,19 +164,12 @@ protected:
         f.playEndToMap();
     }
 
-    void expectBankedAndPassed(int coins) {
-        EXPECT_EQ(Store::get()->getInt(keys::kMyCoins), coins);
-        EXPECT_TRUE(Store::get()->getBool(keys::kLevelPassed[5]));
-    }
+    void expectBankedAndPassed(int coins) { caretest::expectBankedAndPassed(5, coins); }
 };
 
 TEST_F(BabyCareTest, PlayedFromTheTipScreenItBanksFiveHundredCoinsOnEverySurface) {
-    struct Case {
-        int w, h;
-        bool boyFirst;
-    };
-    for (Case c : {Case{480, 800, true}, Case{1080, 2400, false}, Case{768, 1024, true}}) {
-        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    for (caretest::Surface c : caretest::kSurfaces) {
+        SCOPED_TRACE(caretest::nameOf(c));
         start(offscreen::sized(c.w, c.h));
         caretest::setPurse(0, 100);
         Finger f = finger();

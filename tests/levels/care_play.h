@@ -53,6 +53,21 @@ inline void setPurse(int coins, int gems) {
     store->flush();
 }
 
+// The windows a level is played through on: a phone, a tall phone and a
+// tablet, with the baby served first changing from one to the next.
+struct Surface {
+    int w, h;
+    bool boyFirst;
+};
+inline constexpr Surface kSurfaces[] = {{480, 800, true}, {1080, 2400, false}, {768, 1024, true}};
+inline std::string nameOf(Surface s) { return std::to_string(s.w) + "x" + std::to_string(s.h); }
+
+// The level ended with the coins banked and its passed key stored.
+inline void expectBankedAndPassed(int level, int coins) {
+    EXPECT_EQ(engine::Store::get()->getInt(keys::kMyCoins), coins);
+    EXPECT_TRUE(engine::Store::get()->getBool(keys::kLevelPassed[level]));
+}
+
 // When the locked tool is bought: once it is due, before its turn, or on an
 // earlier visit.
 enum class When { Due, Early, EarlierVisit };
