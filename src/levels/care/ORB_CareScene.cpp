@@ -33,15 +33,15 @@ constexpr float kDeskScale = 0.8f;
 
 std::string blinkKey(int baby) { return baby == Boy ? "boyBlink" : "girlBlink"; }
 
-Animation* framesOf(std::initializer_list<std::string> files, float delayPerFrame, unsigned loops = 1) {
+}  // namespace
+
+Animation* care::framesOf(std::initializer_list<std::string> files, float perFrame, unsigned loops) {
     Animation* a = Animation::create();
     for (const std::string& f : files) a->addSpriteFrameWithFileName(f);
-    a->setDelayPerUnit(delayPerFrame);
+    a->setDelayPerUnit(perFrame);
     a->setLoops(loops);
     return a;
 }
-
-}  // namespace
 
 ORB_CareScene::ORB_CareScene(const care::LevelInfo& level, const care::ToolInfo* tools, int toolCount)
     : level_(level), table_(tools), tools_(std::size_t(toolCount), nullptr) {}
@@ -342,7 +342,7 @@ void ORB_CareScene::blink(int baby) {
     const std::string name = babyName(baby);
     face->stopAllActions();
     face->runAction(
-        animate(framesOf({name + "_face1_1.png", name + "_face1_2.png", name + "_face1_1.png"}, 0.2f)));
+        animate(care::framesOf({name + "_face1_1.png", name + "_face1_2.png", name + "_face1_1.png"}, 0.2f)));
 }
 
 void ORB_CareScene::updateLook(int baby) {
@@ -361,7 +361,7 @@ void ORB_CareScene::eat(int baby, std::function<void()> after) {
     if (!face) return;
     const std::string name = babyName(baby);
     face->stopAllActions();
-    face->runAction(sequence(animate(framesOf({name + "_face4_2.png", name + "_face4_3.png"}, 0.2f, 3)),
+    face->runAction(sequence(animate(care::framesOf({name + "_face4_2.png", name + "_face4_3.png"}, 0.2f, 3)),
                              call(std::move(after))));
 }
 

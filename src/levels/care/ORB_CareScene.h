@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "kit/TouchableSprite.h"
 
 namespace engine {
+class Animation;
 class FiniteTimeAction;
 class MenuItem;
 class Scene;
@@ -32,6 +34,9 @@ class Touch;
 namespace care {
 
 enum Baby { Boy = 0, Girl = 1 };
+
+// A frame animation of pictures, perFrame seconds each, played loops times.
+engine::Animation* framesOf(std::initializer_list<std::string> files, float perFrame, unsigned loops = 1);
 
 // One row of a level's tool table.
 struct ToolInfo {
