@@ -39,6 +39,7 @@ constexpr care::LevelInfo kLevel{
     .lockPrice = 100,
     .lockKey = keys::kUnlockCareLight,
     .lockBook = "td_book_042.png",
+    .arrowsRest = false,
 };
 
 // Desks are fractions of the design size in the tool layer; the spoon's and the

@@ -323,7 +323,9 @@ void ORB_CareScene::showPrompt(WVTouchableSprite* tool, bool boyIsDone, bool gir
         arrow->setOpacity(0);
         toolLayer->addChild(arrow, 0);
         arrow->setPosition(pointIn(space, p, toolLayer));
-        arrow->runAction(repeatForever(sequence(fadeIn(0.3f), delay(0.1f), fadeOut(0.5f), delay(0.1f))));
+        arrow->runAction(repeatForever(level_.arrowsRest
+                                           ? sequence(fadeIn(0.3f), delay(0.1f), fadeOut(0.5f), delay(0.1f))
+                                           : sequence(fadeIn(0.3f), delay(0.1f), fadeOut(0.5f))));
     }
 }
 

@@ -68,6 +68,8 @@ struct LevelInfo {
     // The gift button at the lower left instead of the lower right.
     bool giftLeft = false;
     int sceneLayerZ = 1;  // the scene layer's own depth in the scene
+    // The arrows rest a moment after fading out before they fade in again.
+    bool arrowsRest = true;
 };
 
 }  // namespace care
