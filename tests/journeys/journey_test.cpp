@@ -1,4 +1,4 @@
-// The whole game played through from an empty save, by touch and tilt alone:
+// The whole game played through from an empty save, by touch alone (no step needs tilt):
 // gems won on the ladder, coins traded for gems and taken from the daily bonus,
 // all six levels opened and played with every locked tool bought, the family
 // dressed, a doodle drawn and shared; then a restart that finds it all there.
@@ -73,8 +73,7 @@ public:
 
     void SetUp() override {
         options_ = offscreen::sized(journey::surfaceWidth, journey::surfaceHeight);
-        options_.data = ::testing::TempDir() + "journey-data";
-        std::filesystem::remove_all(options_.data);
+        options_.data = scratchFolder("journey-data");
     }
 
     // Plays the steps in order; a step that fails says so and leaves a picture.
