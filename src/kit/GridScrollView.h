@@ -37,6 +37,24 @@ public:
     void scrollViewDidZoom(engine::ScrollView*) override {}
 
 protected:
+    // Two-phase creation of one kind of grid: the engine's scroll view, then
+    // the grid's own set-up; null when the engine's fails.
+    template <class Grid>
+    static Grid* createGrid(engine::Size viewSize, engine::Node* container) {
+        auto* grid = new Grid();
+        if (!grid->engine::ScrollView::init(viewSize, container)) {
+            delete grid;
+            return nullptr;
+        }
+        grid->autorelease();
+        grid->initGrid();
+        return grid;
+    }
+    // The view size of a grid that fills the window at the given design width.
+    static engine::Size windowShapedSize(float designWidth);
+    // Builds the grid and puts it at the holder's origin.
+    void fillAt(engine::Node* holder);
+
     // Set-up after the engine's: no cells, scrolling on.
     void initGrid();
 

@@ -25,15 +25,10 @@ KXUI::KXPopLayer* KXScrollView::showPopupScrollViewWithDelegate(KXScrollViewDele
     layer->setColor({0, 0, 0});
     layer->setOpacity(0);
 
-    const Size win = Director::get()->getWinSize();
-    const float w = kSizeDevice.width;
-    KXScrollView* view = createWithSize({w, w * win.height / win.width}, nullptr);
+    KXScrollView* view = createWithSize(windowShapedSize(kSizeDevice.width), nullptr);
     if (!view) return layer;
     view->setDataSource(dataSource);
-    view->setAnchorPoint({0, 0});
-    view->setPosition(0, 0);
-    view->reloadData();
-    layer->addChild(view);
+    view->fillAt(layer);
 
     layer->runAction(fadeTo(0.3f, 150));
     if (Menu* cells = view->getCellMenu())
@@ -42,14 +37,7 @@ KXUI::KXPopLayer* KXScrollView::showPopupScrollViewWithDelegate(KXScrollViewDele
 }
 
 KXScrollView* KXScrollView::createWithSize(Size viewSize, Node* container) {
-    auto* view = new KXScrollView();
-    if (!view->ScrollView::init(viewSize, container)) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    view->initGrid();
-    return view;
+    return createGrid<KXScrollView>(viewSize, container);
 }
 
 void KXScrollView::decorateGrid(Node* container, int rows) {

@@ -18,27 +18,15 @@ Layer* MiniGameScrollView::showPopupScrollViewWithDelegate(MiniGameScrollViewDel
     Layer* holder = Layer::create();
     MiniGameUtil::scaleLayerToMiddleBottom(holder, kMiniGameSizeDevice);
     if (Scene* running = Director::get()->getRunningScene()) running->addChild(holder, 1);
-    const Size win = Director::get()->getWinSize();
-    const float w = kMiniGameSizeDevice.width;
-    MiniGameScrollView* view = createWithSize({w, w * win.height / win.width}, nullptr);
+    MiniGameScrollView* view = createWithSize(windowShapedSize(kMiniGameSizeDevice.width), nullptr);
     if (!view) return holder;
     view->setDataSource(dataSource);
-    view->setAnchorPoint({0, 0});
-    view->setPosition(0, 0);
-    view->reloadData();
-    holder->addChild(view);
+    view->fillAt(holder);
     return holder;
 }
 
 MiniGameScrollView* MiniGameScrollView::createWithSize(Size viewSize, Node* container) {
-    auto* view = new MiniGameScrollView();
-    if (!view->ScrollView::init(viewSize, container)) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    view->initGrid();
-    return view;
+    return createGrid<MiniGameScrollView>(viewSize, container);
 }
 
 Vec2 MiniGameScrollView::gridCellOffset() const {
