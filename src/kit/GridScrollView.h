@@ -82,3 +82,32 @@ private:
     float lastOffsetY_ = 0;
     bool scrolling_ = true;
 };
+
+// A grid that puts its questions to a data source, which answers them for the
+// grid of kind View: numberOfCellInScrollView, numberOfCellInARow,
+// sizeOfCellInScrollView and itemInScrollViewAtIndex.
+template <class View, class Source>
+class KXSourcedGridScrollView : public KXGridScrollView {
+public:
+    // Null when the engine's set-up fails.
+    static View* createWithSize(engine::Size viewSize, engine::Node* container) {
+        return createGrid<View>(viewSize, container);
+    }
+    void setDataSource(Source* d) { dataSource_ = d; }
+    Source* getDataSource() const { return dataSource_; }
+    void reloadData() { rebuildGrid(); }
+
+protected:
+    bool hasGridSource() const override { return dataSource_ != nullptr; }
+    int gridCellCount() override { return dataSource_->numberOfCellInScrollView(self()); }
+    int gridCellsInRow() override { return dataSource_->numberOfCellInARow(self()); }
+    engine::Size gridCellSize() override { return dataSource_->sizeOfCellInScrollView(self()); }
+    engine::MenuItem* gridCellAt(int index) override {
+        return dataSource_->itemInScrollViewAtIndex(self(), index);
+    }
+
+    Source* dataSource_ = nullptr;
+
+private:
+    View* self() { return static_cast<View*>(this); }
+};

@@ -36,10 +36,6 @@ KXUI::KXPopLayer* KXScrollView::showPopupScrollViewWithDelegate(KXScrollViewDele
     return layer;
 }
 
-KXScrollView* KXScrollView::createWithSize(Size viewSize, Node* container) {
-    return createGrid<KXScrollView>(viewSize, container);
-}
-
 void KXScrollView::decorateGrid(Node* container, int rows) {
     const float w = kSizeDevice.width;
     const float top = float(rows + 1) * getCellSize().height;

@@ -25,10 +25,6 @@ Layer* MiniGameScrollView::showPopupScrollViewWithDelegate(MiniGameScrollViewDel
     return holder;
 }
 
-MiniGameScrollView* MiniGameScrollView::createWithSize(Size viewSize, Node* container) {
-    return createGrid<MiniGameScrollView>(viewSize, container);
-}
-
 Vec2 MiniGameScrollView::gridCellOffset() const {
     return {kMiniGameSizeDevice.width * 0.02f, kMiniGameSizeDevice.height * 0.2f};
 }
