@@ -422,13 +422,11 @@ TEST_F(NewBornTest, RandomFingersNeverLeaveTheLevelStranded) {
             if (nb->getToolBook()->isOpen()) {
                 f.wait(1.0f);
                 h().tapPicture("td_close_1.png");
+                f.wait(0.5f);  // the book shrinks onto its button, still holding the touches
             }
             ASSERT_TRUE(f.waitFor([&] { return f.skipShown(nb); }, 15)) << "neither finished nor skippable";
-            // The first tap on the bar after a scan is lost (see the disabled test below).
-            for (int tries = 0; tries < 2 && !h().find("cong_ok1.png"); ++tries) {
-                h().tapPicture("skip1.png");
-                f.wait(0.5f);
-            }
+            h().tapPicture("skip1.png");
+            f.wait(0.5f);
             f.playEndToMap("cong_ok1.png");
         }
         if (HasFatalFailure()) return;
@@ -521,9 +519,10 @@ TEST_F(NewBornTest, TheJoystickSteersTheLensWithinItsBoundsAndFindsTheTwinsOnce)
 }  // namespace
 namespace {
 
-// Back from the ultrasound test the bar's first tap is lost; the second works. Kept
-// disabled until the bar or the dispatcher is mended.
-TEST_F(NewBornTest, DISABLED_TheBarAnswersItsFirstTapAfterTheScan) {
+// A drag that lands is switched off under the finger and never reports its end;
+// the skip button must come back all the same, here while the clock runs after
+// the mask, long before the next tool is due.
+TEST_F(NewBornTest, SkipComesBackOnceAToolHasLanded) {
     open();
     Finger f = finger();
     playMother();
