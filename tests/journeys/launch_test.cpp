@@ -1,6 +1,9 @@
 // The launch sequence and the application's life cycle.
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include "GameTest.h"
 #include "engine/app/Director.h"
@@ -37,7 +40,8 @@ TEST_F(LaunchTest, DesignSizeFollowsTheSurfaceWidth) {
 
 TEST_F(LaunchTest, FirstRunSetsItsKeysOnceAndSchedulesTheBonus) {
     Options o;
-    o.data = ::testing::TempDir() + "launch-first-run";
+    // Of this process alone: other runs of the suite may share the folder of temporary files.
+    o.data = ::testing::TempDir() + "launch-first-run-" + std::to_string(::getpid());
     std::filesystem::remove_all(o.data);
     start(o);
     Store* s = Store::get();
