@@ -12,6 +12,19 @@ constexpr int kChannels = 32;
 
 int mixVolume(float volume) { return int(volume * MIX_MAX_VOLUME + 0.5f); }
 
+// A sound loaded on first use and kept under its path; null (and logged) when it
+// cannot be loaded, so that the next play tries again.
+template <typename Sound, typename Load>
+Sound* loadOnce(std::map<std::string, Sound*>& loaded, const std::string& path, Load load) {
+    if (auto it = loaded.find(path); it != loaded.end()) return it->second;
+    Sound* sound = load(path.c_str());
+    if (!sound) {
+        engine::log("audio: cannot load %s: %s", path.c_str(), Mix_GetError());
+        return nullptr;
+    }
+    return loaded[path] = sound;
+}
+
 }  // namespace
 
 SdlAudio::~SdlAudio() {
@@ -44,23 +57,11 @@ bool SdlAudio::start() {
 }
 
 Mix_Music* SdlAudio::music(const std::string& path) {
-    if (auto it = musics_.find(path); it != musics_.end()) return it->second;
-    Mix_Music* m = Mix_LoadMUS(path.c_str());
-    if (!m) {
-        engine::log("audio: cannot load %s: %s", path.c_str(), Mix_GetError());
-        return nullptr;
-    }
-    return musics_[path] = m;
+    return loadOnce(musics_, path, [](const char* file) { return Mix_LoadMUS(file); });
 }
 
 Mix_Chunk* SdlAudio::chunk(const std::string& path) {
-    if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
-    if (!c) {
-        engine::log("audio: cannot load %s: %s", path.c_str(), Mix_GetError());
-        return nullptr;
-    }
-    return chunks_[path] = c;
+    return loadOnce(chunks_, path, [](const char* file) { return Mix_LoadWAV(file); });
 }
 
 bool SdlAudio::preloadMusic(const std::string& path) { return open_ && music(path); }

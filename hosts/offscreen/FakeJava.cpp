@@ -9,8 +9,6 @@
 #include <mutex>
 #include <set>
 
-#include "shell/JavaBridge.h"
-
 namespace offscreen {
 
 namespace {
@@ -261,32 +259,26 @@ void callVoid(JNIEnv* env, jclass cls, jmethodID id, ...) {
     callStatic(env, cls, id, args);
     va_end(args);
 }
-jboolean callBooleanV(JNIEnv* env, jclass cls, jmethodID id, va_list args) {
-    return callStatic(env, cls, id, args).z;
-}
-jboolean callBooleanA(JNIEnv* env, jclass cls, jmethodID id, const jvalue* args) {
-    return callStatic(env, cls, id, args).z;
-}
-jboolean callBoolean(JNIEnv* env, jclass cls, jmethodID id, ...) {
-    va_list args;
-    va_start(args, id);
-    jboolean r = callStatic(env, cls, id, args).z;
-    va_end(args);
-    return r;
-}
-jobject callObjectV(JNIEnv* env, jclass cls, jmethodID id, va_list args) {
-    return callStatic(env, cls, id, args).l;
-}
-jobject callObjectA(JNIEnv* env, jclass cls, jmethodID id, const jvalue* args) {
-    return callStatic(env, cls, id, args).l;
-}
-jobject callObject(JNIEnv* env, jclass cls, jmethodID id, ...) {
-    va_list args;
-    va_start(args, id);
-    jobject r = callStatic(env, cls, id, args).l;
-    va_end(args);
-    return r;
-}
+// The variadic, va_list and array forms of a static call that gives a result:
+// Field is the part of the call's value that the form returns.
+template <typename R, R jvalue::*Field>
+struct Calls {
+    static R v(JNIEnv* env, jclass cls, jmethodID id, va_list args) {
+        return callStatic(env, cls, id, args).*Field;
+    }
+    static R a(JNIEnv* env, jclass cls, jmethodID id, const jvalue* args) {
+        return callStatic(env, cls, id, args).*Field;
+    }
+    static R dots(JNIEnv* env, jclass cls, jmethodID id, ...) {
+        va_list args;
+        va_start(args, id);
+        R r = callStatic(env, cls, id, args).*Field;
+        va_end(args);
+        return r;
+    }
+};
+using BooleanCalls = Calls<jboolean, &jvalue::z>;
+using ObjectCalls = Calls<jobject, &jvalue::l>;
 
 jstring newStringUTF(JNIEnv* env, const char* text) {
     State& s = State::of(env);
@@ -407,12 +399,12 @@ FakeJava::FakeJava() : state_(std::make_unique<State>()) {
     s.envTable.CallStaticVoidMethod = callVoid;
     s.envTable.CallStaticVoidMethodV = callVoidV;
     s.envTable.CallStaticVoidMethodA = callVoidA;
-    s.envTable.CallStaticBooleanMethod = callBoolean;
-    s.envTable.CallStaticBooleanMethodV = callBooleanV;
-    s.envTable.CallStaticBooleanMethodA = callBooleanA;
-    s.envTable.CallStaticObjectMethod = callObject;
-    s.envTable.CallStaticObjectMethodV = callObjectV;
-    s.envTable.CallStaticObjectMethodA = callObjectA;
+    s.envTable.CallStaticBooleanMethod = BooleanCalls::dots;
+    s.envTable.CallStaticBooleanMethodV = BooleanCalls::v;
+    s.envTable.CallStaticBooleanMethodA = BooleanCalls::a;
+    s.envTable.CallStaticObjectMethod = ObjectCalls::dots;
+    s.envTable.CallStaticObjectMethodV = ObjectCalls::v;
+    s.envTable.CallStaticObjectMethodA = ObjectCalls::a;
     s.envTable.NewStringUTF = newStringUTF;
     s.envTable.GetStringUTFChars = getStringUTFChars;
     s.envTable.ReleaseStringUTFChars = releaseStringUTFChars;
@@ -435,7 +427,7 @@ FakeJava::FakeJava() : state_(std::make_unique<State>()) {
 }
 
 FakeJava::~FakeJava() {
-    if (installed_ && shell::javaVM() == vm()) shell::setJavaVM(nullptr);
+    if (installed_) JNI_OnUnload(vm(), nullptr);
     for (char* c : state_->chars) std::free(c);
 }
 

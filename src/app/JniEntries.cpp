@@ -1,5 +1,5 @@
-// The library's JNI entries: the load entry, which keeps the Java VM for the
-// bridge, and the natives of the Java renderer, thin wrappers over the entries
+// The library's JNI entries: the load and unload entries, which keep the Java
+// VM for the bridge, and the natives of the Java renderer, thin wrappers over the entries
 // that every host calls.
 #include <jni.h>
 
@@ -44,6 +44,11 @@ extern "C" {
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     shell::setJavaVM(vm);
     return JNI_VERSION_1_4;
+}
+
+// A VM that has since handed the library to another keeps that one.
+JNIEXPORT void JNICALL JNI_OnUnload(JavaVM* vm, void*) {
+    if (shell::javaVM() == vm) shell::setJavaVM(nullptr);
 }
 
 JNIEXPORT void JNICALL Java_org_littlenursery_engine_NurseryRenderer_nativeInit(JNIEnv*, jclass, jint width,

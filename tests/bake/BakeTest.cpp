@@ -1,5 +1,9 @@
-// The baker's parsing: sheets into pictures, effect recipes, and the length of a tune.
+// The baker's parsing (sheets into pictures, effect recipes, the length of a tune)
+// and its refusal of a sound that clips.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "Midi.h"
 #include "Sheet.h"
@@ -114,6 +118,40 @@ TEST(Effects, ParsesRecipesAndReportsMistakes) {
         parseEffects(bad, &error);
         EXPECT_NE(error, "") << bad;
     }
+}
+
+TEST(Effects, RefusesASoundThatClipsAtAnyStep) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("bake-clip-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    // Noise leaves synth at full scale, so a filter after it overshoots; the levelling at
+    // the end would bring the peak down again and hide that.
+    struct Case {
+        std::vector<std::string> parts;
+        std::string post, refusal;
+    } cases[] = {
+        {{"  synth 0.2 sine 440 fade q 0.01 0.2 0.1"}, "", ""},
+        {{"  synth 0.2 whitenoise vol 0.5 highpass 3000"}, "", ""},
+        {{"  synth 0.1 sine 440", "  synth 0.2 whitenoise highpass 3000"},
+         "",
+         "part 2 (synth 0.2 whitenoise"},
+        {{"  synth 0.2 sine 440 vol 3"}, "", "part 1 (synth 0.2 sine 440 vol 3) clips"},
+        {{"  synth 0.2 sine 440", "  synth 0.2 sine 660"}, " gain 6", "the post chain (gain 6) clips"},
+    };
+    for (const auto& c : cases) {
+        Effect effect{.file = "pop.wav", .parts = c.parts, .post = c.post};
+        fs::path out = dir / effect.file;
+        fs::remove(out);
+        std::string error = renderEffect(effect, dir, out, {.soundfont = "", .tmp = dir});
+        if (c.refusal.empty()) {
+            EXPECT_EQ(error, "") << c.parts.back();
+            EXPECT_TRUE(fs::exists(out)) << c.parts.back();
+        } else {
+            EXPECT_NE(error.find(c.refusal), std::string::npos) << error;
+            EXPECT_FALSE(fs::exists(out)) << c.parts.back();
+        }
+    }
+    fs::remove_all(dir);
 }
 
 namespace {

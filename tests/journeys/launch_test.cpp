@@ -1,9 +1,6 @@
 // The launch sequence and the application's life cycle.
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
-#include <string>
 
 #include "GameTest.h"
 #include "engine/app/Director.h"
@@ -40,9 +37,7 @@ TEST_F(LaunchTest, DesignSizeFollowsTheSurfaceWidth) {
 
 TEST_F(LaunchTest, FirstRunSetsItsKeysOnceAndSchedulesTheBonus) {
     Options o;
-    // Of this process alone: other runs of the suite may share the folder of temporary files.
-    o.data = ::testing::TempDir() + "launch-first-run-" + std::to_string(::getpid());
-    std::filesystem::remove_all(o.data);
+    o.data = scratchFolder("launch-first-run");
     start(o);
     Store* s = Store::get();
     EXPECT_EQ(s->getInt("App_first_launch"), 1);
@@ -71,7 +66,6 @@ TEST_F(LaunchTest, FirstRunSetsItsKeysOnceAndSchedulesTheBonus) {
     EXPECT_DOUBLE_EQ(Store::get()->getDouble("PLOMTA_BONUS_PRE_SAVE_TIME"), o.time);
     EXPECT_EQ(h().javaCalls("setLocalNotification").size(), 3u);
     EXPECT_EQ(Store::get()->getInt("My_Coins"), 250);
-    std::filesystem::remove_all(o.data);
 }
 
 TEST_F(LaunchTest, MusicStartsAndFollowsTheLifeCycle) {

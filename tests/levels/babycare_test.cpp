@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/SceneTable.h"
+#include "babycare_play.h"
 #include "care_play.h"
 #include "engine/node/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -29,170 +30,25 @@ bool shows(Sprite* s, const char* picture) {
     return s && s->getTexture() == TextureCache::get()->addImage(picture);
 }
 
-class BabyCareTest : public offscreen::GameTest {
+class BabyCareTest : public babycaretest::BabyCarePlay<offscreen::GameTest> {
 protected:
     Care* open(offscreen::Options o = {}, int gems = 100, bool lampBought = false) {
         start(std::move(o));
-        caretest::setPurse(0, gems);
-        Store::get()->setBool(keys::kUnlockCareLight, lampBought);
-        Store::get()->flush();
-        GameSharedService::getGameInstance()->lastPassedLevel = 0;
-        EXPECT_EQ(app::openSceneByName("level:5"), "");
+        caretest::enterLevel(5, gems, keys::kUnlockCareLight, lampBought);
         h().step(2);
         return level();
     }
-    Care* level() { return onStage<Care>(); }
-    Finger finger() { return Finger(h()); }
-
-    // Where each tool's working point must be brought for a baby, in window points.
-    Vec2 target(int tool, int baby) {
-        const float s = sizeScale;
-        Care* c = level();
-        const bool boy = baby == Boy;
-        switch (tool) {
-            case Care::Diaper:
-                return world(c->bodyOf(baby), boy ? Vec2{158 * s, 160 * s} : Vec2{168 * s, 160 * s});
-            case Care::Toy:
-                return world(c->bodyOf(baby), boy ? Vec2{162 * s, 258 * s} : Vec2{170 * s, 248 * s});
-            case Care::Bottle:
-            case Care::Spoon:
-            case Care::Pacifier:
-                return world(c->faceOf(baby), boy ? Vec2{85 * s, 25 * s} : Vec2{94 * s, 25 * s});
-            case Care::Blanket: {
-                const Size b = c->bodyOf(Boy)->getContentSize();
-                return world(c->bodyOf(Boy), {b.width, 0.4f * b.height});
-            }
-            default: {
-                ORB_Element* dirt = c->dirtOf(baby);
-                const Size d = dirt->getContentSize();
-                return world(dirt, {d.width / 2, d.height / 2});
-            }
-        }
-    }
-    std::function<Vec2()> anchorOf(int tool) {
-        WVTouchableSprite* t = level()->toolAt(tool);
-        return [t] { return worldOfPosition(t); };
-    }
-
-    // The tool can be picked up: on its desk, touchable, nothing acting.
-    bool ready(int tool) { return finger().ready(level(), tool); }
-
-    // The lamp is due: on the tray and pulsing, whether bought or not.
-    bool lampDue() {
-        Care* c = level();
-        WVTouchableSprite* lamp = c->toolAt(Care::Lamp);
-        return !c->isToolPending(Care::Blanket) && lamp->getPosition() == c->homePoint(Care::Lamp) &&
-               lamp->numberOfRunningActions() > 0;
-    }
-
-    // Nothing acting and the next touch possible.
-    bool settled(int tool) {
-        Care* c = level();
-        if (c->isBusy()) return false;
-        if (c->isToolPending(tool)) return ready(tool);
-        const int next = tool + 1;
-        if (next == Care::Lamp) return lampDue();
-        return next == Care::kToolCount || ready(next);
-    }
-
-    // One use of a tool on one baby, and the wait until the level takes the next touch.
-    void use(int tool, int baby) {
-        Finger f = finger();
-        Care* c = level();
-        ASSERT_TRUE(f.waitFor([&] { return ready(tool); })) << "tool " << tool << " never ready";
-        const int spoonfuls = c->spoonfulsOf(baby);
-        f.dragPointTo(c->toolAt(tool), anchorOf(tool), target(tool, baby));
-        ASSERT_TRUE(f.waitFor([&] {
-            if (!c->isToolPending(tool)) return true;
-            return tool == Care::Spoon ? c->spoonfulsOf(baby) > spoonfuls : c->isBabyDone(baby);
-        })) << "tool "
-            << tool << " did nothing for baby " << baby;
-        ASSERT_TRUE(f.waitFor([&] { return settled(tool); })) << "tool " << tool << " never came to rest";
-    }
-
-    // Every use a tool still owes, boy or girl first where the child may choose.
-    void finish(int tool, bool boyFirst) {
-        Care* c = level();
-        if (!c->isToolPending(tool)) return;
-        const int first = boyFirst ? Boy : Girl;
-        if (tool == Care::Spoon) {
-            for (int round = 0; round < Care::kSpoonfuls && c->isToolPending(tool); ++round)
-                for (int baby : {first, 1 - first})
-                    if (c->spoonfulsOf(baby) < Care::kSpoonfuls && c->isToolPending(tool)) {
-                        use(tool, baby);
-                        if (HasFatalFailure()) return;
-                    }
-            return;
-        }
-        if (tool == Care::Blanket) {
-            use(tool, Boy);
-            return;
-        }
-        for (int i = 0; i < 2 && c->isToolPending(tool); ++i) {
-            ASSERT_TRUE(finger().waitFor([&] { return !c->isBusy(); }));
-            int baby = i == 0 ? first : 1 - first;
-            if (tool != Care::Tissue) baby = c->nextBabyFor(tool);
-            if (c->isBabyDone(baby) || (tool == Care::Tissue && !c->dirtOf(baby))) baby = 1 - baby;
-            use(tool, baby);
-            if (HasFatalFailure()) return;
-        }
-    }
-
-    void playUpTo(int untilTool, bool boyFirst = true) {
-        for (int tool = 0; tool < untilTool; ++tool) {
-            if (!level()->isToolPending(tool)) continue;
-            finish(tool, boyFirst);
-            if (HasFatalFailure()) return;
-        }
-    }
-
-    void tapLampAndBuy() {
-        Finger f = finger();
-        h().tap(offscreen::Harness::centerOf(level()->toolAt(Care::Lamp)));
-        ASSERT_TRUE(f.waitFor([&] { return h().find("js_unlock1.png") != nullptr; }, 2)) << "no shop";
-        f.wait(0.5f);
-        h().tapPicture("js_unlock1.png");
-        ASSERT_TRUE(f.waitFor([] { return Store::get()->getBool(keys::kUnlockCareLight); }, 3));
-        f.wait(0.5f);
-    }
-
-    // From the lamp due to the map.
-    void bedtimeToMap() {
-        Finger f = finger();
-        Care* c = level();
-        ASSERT_TRUE(f.waitFor([&] { return lampDue(); }, 3));
-        if (!Store::get()->getBool(keys::kUnlockCareLight)) tapLampAndBuy();
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(f.waitFor([&] { return ready(Care::Lamp); }, 2));
-        h().tap(offscreen::Harness::centerOf(c->toolAt(Care::Lamp)));
-        f.playEndToMap();
-    }
-
-    void expectBankedAndPassed(int coins) {
-        EXPECT_EQ(Store::get()->getInt(keys::kMyCoins), coins);
-        EXPECT_TRUE(Store::get()->getBool(keys::kLevelPassed[5]));
-    }
+    void expectBankedAndPassed(int coins) { caretest::expectBankedAndPassed(5, coins); }
 };
 
 TEST_F(BabyCareTest, PlayedFromTheTipScreenItBanksFiveHundredCoinsOnEverySurface) {
-    struct Case {
-        int w, h;
-        bool boyFirst;
-    };
-    for (Case c : {Case{480, 800, true}, Case{1080, 2400, false}, Case{768, 1024, true}}) {
-        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    for (caretest::Surface c : caretest::kSurfaces) {
+        SCOPED_TRACE(caretest::nameOf(c));
         start(offscreen::sized(c.w, c.h));
         caretest::setPurse(0, 100);
-        ASSERT_EQ(app::openSceneByName("tip:5"), "");
         Finger f = finger();
-        f.wait(1.0f);
-        if (h().find("jbbz_ok1.png")) {  // the first visit's tip
-            h().tapPicture("jbbz_ok1.png");
-            f.wait(1.0f);
-        }
-        ASSERT_TRUE(h().tapPicture("ui_tsjm_qq_3.png"));
-        ASSERT_TRUE(f.waitFor([&] { return level() != nullptr; }, 3));
-        h().step(2);
+        f.startFromTip(5, [&] { return level() != nullptr; });
+        if (HasFatalFailure()) return;
         Care* care = level();
         playUpTo(Care::Lamp, c.boyFirst);
         if (HasFatalFailure()) return;
@@ -352,7 +208,7 @@ TEST_F(BabyCareTest, ThreeSpoonfulsEachInAnyOrderThenBothFacesWiped) {
 }
 
 TEST_F(BabyCareTest, TheLampCanBeBoughtWhenDueEarlyOrOnAnEarlierVisit) {
-    enum class When { Due, Early, EarlierVisit };
+    using caretest::When;
     for (When when : {When::Due, When::Early, When::EarlierVisit}) {
         SCOPED_TRACE(int(when));
         Care* c = open({}, 100, when == When::EarlierVisit);
@@ -368,10 +224,7 @@ TEST_F(BabyCareTest, TheLampCanBeBoughtWhenDueEarlyOrOnAnEarlierVisit) {
             EXPECT_FALSE(c->getLockBadge()->isVisible());
             EXPECT_FALSE(c->toolAt(Care::Lamp)->isTouchEnabled());
             // Covered and uncovered: the bought lamp still waits its turn.
-            Director::get()->pushScene(Scene::create());
-            h().step(2);
-            Director::get()->popScene();
-            h().step(2);
+            f.coverAndUncover();
             EXPECT_FALSE(c->toolAt(Care::Lamp)->isTouchEnabled());
         }
         playUpTo(Care::Lamp);
@@ -426,23 +279,12 @@ TEST_F(BabyCareTest, SkipThenCloseLeavesTheLevelPlayable) {
 }
 
 TEST_F(BabyCareTest, CoveringOrPausingInTheMiddleOfAnEffectLosesNothing) {
-    enum class Break { Cover, Pause };
+    using caretest::Break;
     for (Break how : {Break::Cover, Break::Pause}) {
-        SCOPED_TRACE(how == Break::Cover ? "cover" : "pause");
+        SCOPED_TRACE(caretest::breakName(how));
         Care* c = open({}, 100, true);
         Finger f = finger();
-        auto interrupt = [&] {
-            if (how == Break::Cover) {
-                Director::get()->pushScene(Scene::create());
-                h().step(120);
-                Director::get()->popScene();
-            } else {
-                h().pause();
-                h().step(120);
-                h().resume();
-            }
-            h().step(1);
-        };
+        auto interrupt = [&] { f.interrupt(how); };
         // In the middle of a drink, a spoonful, a wipe and the blanket's spreading.
         for (int tool : {Care::Bottle, Care::Spoon, Care::Tissue, Care::Blanket}) {
             playUpTo(tool);
@@ -482,45 +324,15 @@ TEST_F(BabyCareTest, RandomFingersNeverLeaveTheLevelStranded) {
             const int tool = int(random() % Care::kToolCount);
             return tool == Care::Tissue || tool == Care::Lamp ? anywhere() : target(tool, int(random() % 2));
         };
+        const caretest::Monkey monkey{onATool, anywhere, onABaby, 0.4f};
         for (int round = 0; round < 260; ++round) {
-            const int fingers = 1 + int(random() % 3);
-            Vec2 at[3];
-            for (int i = 0; i < fingers; ++i) {
-                at[i] = random() % 3 ? onATool() : anywhere();
-                h().down(i + 1, at[i]);
-            }
-            const int moves = int(random() % 12);
-            for (int m = 0; m < moves; ++m) {
-                for (int i = 0; i < fingers; ++i) {
-                    const Vec2 to = random() % 2 ? onABaby()
-                                                 : at[i] + Vec2{float(int(random() % 81) - 40),
-                                                                float(int(random() % 81) - 40)};
-                    at[i] = at[i] + (to - at[i]) * 0.4f;
-                    h().move(i + 1, at[i]);
-                }
-                h().step(1 + int(random() % 3));
-            }
-            for (int i = 0; i < fingers; ++i) {
-                if (random() % 8 == 0)
-                    h().cancel(i + 1);
-                else
-                    h().up(i + 1, at[i]);
-            }
-            h().step(int(random() % 40));
-            if (random() % 60 == 0) {
-                h().pause();
-                h().resume();
-            }
+            f.scramble(random, monkey);
             if (caretest::runningLayerClass() != "ORB_BabyCareScene") break;
         }
         if (caretest::runningLayerClass() != "ORB_BabyCareScene") continue;  // it got out the proper way
 
-        if (c->getToolBook()->isOpen()) {
-            f.wait(1.0f);
-            h().tapPicture("td_close_1.png");
-        }
-        ASSERT_TRUE(f.waitFor([&] { return !c->isBusy(); }, 15)) << "stuck in an effect";
-        f.wait(1.0f);
+        f.settle(c, 1.0f);
+        if (HasFatalFailure()) return;
         const bool ending = !c->isToolPending(Care::Lamp);
         EXPECT_TRUE(ending || f.skipShown(c))
             << "neither finished nor skippable; pending " << c->isToolPending(0) << c->isToolPending(1)

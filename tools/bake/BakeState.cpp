@@ -25,11 +25,6 @@ void BakeState::record(const std::string& output, const std::string& digest) {
     now_[output] = digest;
 }
 
-void BakeState::forget(const std::string& output) {
-    std::lock_guard lock(mutex_);
-    now_.erase(output);
-}
-
 bool BakeState::save() const {
     std::lock_guard lock(mutex_);
     if (now_ == old_) return true;

@@ -16,7 +16,6 @@ public:
     bool upToDate(const std::string& output, const std::string& digest,
                   const std::filesystem::path& outDir) const;
     void record(const std::string& output, const std::string& digest);
-    void forget(const std::string& output);
     // Outputs of an earlier run that this run did not plan.
     std::map<std::string, std::string> previous() const { return old_; }
     bool save() const;

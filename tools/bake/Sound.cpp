@@ -17,6 +17,10 @@ namespace {
 constexpr int kRate = 44100;
 constexpr double kPeakCeiling = -1.0;  // dBFS, effects never go above it
 constexpr double kMusicPeak = -3.0;    // dBFS
+// A loop's end is faded into what came before its start in the long render, so that
+// it joins its start exactly: the synthesizer starts notes on a grid of its own and
+// its chorus drifts, so two passes of a tune never come out sample for sample alike.
+constexpr long kSeamSamples = kRate * 3 / 100;
 
 std::vector<std::string> words(const std::string& text) {
     std::vector<std::string> out;
@@ -30,9 +34,24 @@ std::vector<std::string> concat(std::vector<std::string> a, const std::vector<st
     return a;
 }
 
+// Fails when the sound reaches full scale anywhere: a render or a decoded file that
+// has been cut off there. The type is given where the file's name does not tell it.
+std::string refuseFullScale(const fs::path& file, const std::string& what, const std::string& type = "") {
+    std::vector<std::string> args = {"sox"};
+    if (!type.empty()) args.insert(args.end(), {"-t", type});
+    args.insert(args.end(), {file.string(), "-n", "stats"});
+    std::string text;
+    if (auto e = run(args, &text); !e.empty()) return e;
+    static const std::regex pk(R"(Pk lev dB\s+(-?[0-9.]+|-inf))");
+    std::smatch m;
+    if (std::regex_search(text, m, pk) && m[1] != "-inf" && std::stod(m[1]) > -0.005)
+        return what + " clips: it reaches full scale";
+    return "";
+}
+
 // Writes the finished sound under its own name: .wav as it is, .mp3 through lame, whose
 // header tells decoders the encoder's delay and padding, so loops stay seamless and
-// effects start at once.
+// effects start at once. A file that decodes to full scale anywhere is not kept.
 std::string encode(const fs::path& wav, const fs::path& out) {
     fs::path part = out.string() + ".part";
     if (out.extension() == ".mp3") {
@@ -44,9 +63,28 @@ std::string encode(const fs::path& wav, const fs::path& out) {
         fs::copy_file(wav, part, fs::copy_options::overwrite_existing, ec);
         if (ec) return ec.message();
     }
+    if (auto e = refuseFullScale(part, "the finished file", out.extension().string().substr(1)); !e.empty()) {
+        std::error_code ignored;
+        fs::remove(part, ignored);
+        return e;
+    }
     std::error_code ec;
     fs::rename(part, out, ec);
     return ec ? ec.message() : "";
+}
+
+// Runs a sox chain. A step that pushes samples past full scale fails the sound: the
+// levelling after it would only hide the damage.
+std::string sox(std::vector<std::string> args, const std::string& what) {
+    args.insert(args.begin(), {"sox", "-R"});
+    std::string output;
+    if (auto e = run(args, &output); !e.empty()) return e;
+    static const std::regex clipped(R"((\w+): [^\n]*clipped ([0-9]+) samples)");
+    std::smatch m;
+    if (std::regex_search(output, m, clipped))
+        return what + " clips " + m[2].str() + " samples (in sox's " + m[1].str() +
+               "); lower it before that step";
+    return "";
 }
 
 std::string tuneToWav(const std::string& abc, const fs::path& base, const SoundKit& kit, fs::path* wav,
@@ -60,8 +98,11 @@ std::string tuneToWav(const std::string& abc, const fs::path& base, const SoundK
     if (bytes.empty()) return "abc2midi made nothing:\n" + log;
     if (seconds) *seconds = midiDuration(bytes);
     if (!render) return "";
-    return run({"fluidsynth", "-ni", "-q", "-g", "0.5", "-r", std::to_string(kRate), "-F", wav->string(),
-                kit.soundfont, mid.string()});
+    if (auto e = run({"fluidsynth", "-ni", "-q", "-g", "0.5", "-r", std::to_string(kRate), "-F",
+                      wav->string(), kit.soundfont, mid.string()});
+        !e.empty())
+        return e;
+    return refuseFullScale(*wav, "the tune's render");
 }
 
 bool measure(const fs::path& wav, double* peak, double* rms, std::string* error) {
@@ -147,10 +188,30 @@ std::string renderMusic(const std::string& abc, const fs::path& out, const Sound
     double pass = (thrice - once) / 2;
     if (once <= 0 || pass <= 0) return "cannot read the tune's length";
     long samples = std::lround(pass * kRate);
-    fs::path loop = kit.tmp / "loop.wav";
-    if (auto e = run({"sox", triple.string(), "-r", std::to_string(kRate), "-b", "16", loop.string(), "trim",
-                      std::to_string(samples) + "s", std::to_string(samples) + "s", "gain", "-n",
-                      std::to_string(kMusicPeak)});
+    if (samples <= 2 * kSeamSamples) return "the tune is too short to loop";
+    auto at = [](long n) { return std::to_string(n) + "s"; };
+    // The middle pass but its last moment, that moment fading out, and the moment before
+    // the middle pass fading in over it.
+    fs::path middle = kit.tmp / "middle.wav", fadeOut = kit.tmp / "out.wav", fadeIn = kit.tmp / "in.wav",
+             seam = kit.tmp / "seam.wav", loop = kit.tmp / "loop.wav";
+    for (auto& [file, chain] : std::vector<std::pair<fs::path, std::vector<std::string>>>{
+             {middle, {"trim", at(samples), at(samples - kSeamSamples)}},
+             {fadeOut,
+              {"trim", at(2 * samples - kSeamSamples), at(kSeamSamples), "fade", "t", "0", at(kSeamSamples),
+               at(kSeamSamples)}},
+             {fadeIn,
+              {"trim", at(samples - kSeamSamples), at(kSeamSamples), "fade", "t", at(kSeamSamples)}}}) {
+        std::vector<std::string> args = {triple.string(), file.string()};
+        args.insert(args.end(), chain.begin(), chain.end());
+        if (auto e = sox(args, "the loop"); !e.empty()) return e;
+    }
+    if (auto e = sox({"-m", "-v", "1", fadeOut.string(), "-v", "1", fadeIn.string(), seam.string()},
+                     "the loop's seam");
+        !e.empty())
+        return e;
+    if (auto e = sox({middle.string(), seam.string(), "-r", std::to_string(kRate), "-b", "16", loop.string(),
+                      "gain", "-n", std::to_string(kMusicPeak)},
+                     "the loop");
         !e.empty())
         return e;
     return encode(loop, out);
@@ -170,35 +231,40 @@ std::string renderEffect(const Effect& effect, const fs::path& soundDir, const f
                 !e.empty())
                 return e;
             // A tune starts at its first note and ends when its last one dies away.
-            chain = {"sox",     wav.string(), "-r",          std::to_string(kRate),
-                     "-c",      "1",          part.string(), "silence",
-                     "1",       "0.001",      "-50d",        "reverse",
-                     "silence", "1",          "0.01",        "-60d",
+            chain = {wav.string(), "-r",      std::to_string(kRate),
+                     "-c",         "1",       part.string(),
+                     "silence",    "1",       "0.001",
+                     "-50d",       "reverse", "silence",
+                     "1",          "0.01",    "-60d",
                      "reverse"};
             chain = concat(chain, std::vector<std::string>(w.begin() + 2, w.end()));
         } else {
-            chain =
-                concat({"sox", "-n", "-r", std::to_string(kRate), "-c", "1", "-b", "16", part.string()}, w);
+            chain = concat({"-n", "-r", std::to_string(kRate), "-c", "1", "-b", "16", part.string()}, w);
         }
-        if (auto e = run(chain); !e.empty()) return e;
+        std::string line = effect.parts[i].substr(effect.parts[i].find_first_not_of(" \t"));
+        if (auto e = sox(chain, "part " + std::to_string(i + 1) + " (" + line + ")"); !e.empty()) return e;
         partFiles.push_back(part.string());
     }
     fs::path joined = kit.tmp / "joined.wav";
-    std::vector<std::string> join = {"sox"};
+    std::vector<std::string> join;
     if (effect.join == Join::Mix && partFiles.size() > 1) join.push_back("-m");
     join = concat(join, partFiles);
     join.push_back(joined.string());
     join = concat(join, words(effect.post));
     // Effects start at once: cut what is below hearing before the first sound.
     join = concat(join, {"silence", "1", "0.0005", "-50d"});
-    if (auto e = run(join); !e.empty()) return e;
+    if (auto e = sox(join, effect.post.empty() ? "the joined parts"
+                                               : "the post chain (" + effect.post.substr(1) + ")");
+        !e.empty())
+        return e;
 
     double peak = 0, rms = 0;
     std::string error;
     if (!measure(joined, &peak, &rms, &error)) return error;
     double gain = std::min(effect.rms - rms, kPeakCeiling - peak);
     fs::path levelled = kit.tmp / "levelled.wav";
-    if (auto e = run({"sox", joined.string(), "-b", "16", levelled.string(), "gain", std::to_string(gain)});
+    if (auto e = sox({joined.string(), "-b", "16", levelled.string(), "gain", std::to_string(gain)},
+                     "the levelling");
         !e.empty())
         return e;
     return encode(levelled, out);

@@ -74,6 +74,9 @@ public:
             case 11:
                 run(between(1, 90));
                 break;
+            case 13:
+                interruptedTouch();
+                break;
             default:
                 h_.draw(1);
                 ++frames_;

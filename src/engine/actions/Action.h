@@ -23,7 +23,6 @@ public:
     virtual Action* clone() const = 0;
 
     Node* getTarget() const { return target_; }
-    Node* getOriginalTarget() const { return originalTarget_; }
     void setTarget(Node* t) { target_ = t; }
     int getTag() const { return tag_; }
     void setTag(int t) { tag_ = t; }
@@ -37,15 +36,17 @@ protected:
 class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return duration_; }
-    void setDuration(float d) { duration_ = d; }
     FiniteTimeAction* clone() const override = 0;
     virtual FiniteTimeAction* reverse() const = 0;
     // Advances by dt and gives back the time left over past the end (0 while the
     // action is still running). A sequence hands that time to its next step.
     virtual float advance(float dt) = 0;
+    bool isDone() const override { return done_; }
+    void step(float dt) override { advance(dt); }
 
 protected:
     float duration_ = 0;
+    bool done_ = false;
 };
 
 // An action that runs over a duration. Elapsed time is kept in double and the
@@ -56,20 +57,16 @@ class ActionInterval : public FiniteTimeAction {
 public:
     bool initWithDuration(float d);
     void startWithTarget(Node* target) override;
-    bool isDone() const override { return done_; }
-    void step(float dt) override { advance(dt); }
     // Past the end it applies update(1) and gives back the time left over.
     float advance(float dt) override;
     ActionInterval* clone() const override = 0;
     // Null where the action has no reverse.
     ActionInterval* reverse() const override { return nullptr; }
-    double getElapsed() const { return elapsed_; }
 
     static constexpr double kEndTolerance = 1e-6;
 
 protected:
     double elapsed_ = 0;
-    bool done_ = false;
 };
 
 // An action that happens at once: it runs on its first step, in update(1), and
@@ -77,14 +74,9 @@ protected:
 class ActionInstant : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override;
-    bool isDone() const override { return done_; }
-    void step(float dt) override { advance(dt); }
     float advance(float dt) override;
     ActionInstant* clone() const override = 0;
     ActionInstant* reverse() const override { return nullptr; }
-
-protected:
-    bool done_ = false;
 };
 
 class ActionManager {

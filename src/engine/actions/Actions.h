@@ -72,29 +72,7 @@ inline Speed* speed(Action* action, float s) { return Speed::create(action, s); 
 inline EaseIn* easeIn(ActionInterval* a, float rate) { return EaseIn::create(a, rate); }
 inline EaseOut* easeOut(ActionInterval* a, float rate) { return EaseOut::create(a, rate); }
 inline EaseInOut* easeInOut(ActionInterval* a, float rate) { return EaseInOut::create(a, rate); }
-inline EaseSineIn* easeSineIn(ActionInterval* a) { return EaseSineIn::create(a); }
-inline EaseSineOut* easeSineOut(ActionInterval* a) { return EaseSineOut::create(a); }
-inline EaseSineInOut* easeSineInOut(ActionInterval* a) { return EaseSineInOut::create(a); }
-inline EaseExponentialIn* easeExponentialIn(ActionInterval* a) { return EaseExponentialIn::create(a); }
-inline EaseExponentialOut* easeExponentialOut(ActionInterval* a) { return EaseExponentialOut::create(a); }
-inline EaseExponentialInOut* easeExponentialInOut(ActionInterval* a) {
-    return EaseExponentialInOut::create(a);
-}
-inline EaseBackIn* easeBackIn(ActionInterval* a) { return EaseBackIn::create(a); }
 inline EaseBackOut* easeBackOut(ActionInterval* a) { return EaseBackOut::create(a); }
-inline EaseBackInOut* easeBackInOut(ActionInterval* a) { return EaseBackInOut::create(a); }
-inline EaseElasticIn* easeElasticIn(ActionInterval* a, float period = 0.3f) {
-    return EaseElasticIn::create(a, period);
-}
-inline EaseElasticOut* easeElasticOut(ActionInterval* a, float period = 0.3f) {
-    return EaseElasticOut::create(a, period);
-}
-inline EaseElasticInOut* easeElasticInOut(ActionInterval* a, float period = 0.3f) {
-    return EaseElasticInOut::create(a, period);
-}
-inline EaseBounceIn* easeBounceIn(ActionInterval* a) { return EaseBounceIn::create(a); }
-inline EaseBounceOut* easeBounceOut(ActionInterval* a) { return EaseBounceOut::create(a); }
-inline EaseBounceInOut* easeBounceInOut(ActionInterval* a) { return EaseBounceInOut::create(a); }
 
 inline Animate* animate(Animation* animation) { return Animate::create(animation); }
 inline ProgressTo* progressTo(float d, float percent) { return ProgressTo::create(d, percent); }

@@ -20,7 +20,6 @@ public:
     void stop() override;
     Animate* clone() const override;
     Animate* reverse() const override;
-    Animation* getAnimation() const { return animation_.get(); }
 
 protected:
     Ref<Animation> animation_;

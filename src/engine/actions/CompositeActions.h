@@ -77,7 +77,6 @@ public:
     void stop() override;
     Repeat* clone() const override;
     Repeat* reverse() const override;
-    FiniteTimeAction* getInnerAction() const { return inner_.get(); }
 
 protected:
     bool run(float dt, float& leftover) override;
@@ -97,7 +96,6 @@ public:
     bool isDone() const override { return false; }
     RepeatForever* clone() const override;
     RepeatForever* reverse() const;
-    FiniteTimeAction* getInnerAction() const { return inner_.get(); }
 
 protected:
     Ref<FiniteTimeAction> inner_;
@@ -113,9 +111,6 @@ public:
     void step(float dt) override;
     bool isDone() const override { return inner_->isDone(); }
     Speed* clone() const override;
-    float getSpeed() const { return speed_; }
-    void setSpeed(float s) { speed_ = s; }
-    Action* getInnerAction() const { return inner_.get(); }
 
 protected:
     Ref<Action> inner_;

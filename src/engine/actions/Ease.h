@@ -42,9 +42,6 @@ public:
     ActionEase* clone() const override;
     // Reversing runs the reversed action under the mirrored curve.
     ActionEase* reverse() const override;
-    ActionInterval* getInnerAction() const { return inner_.get(); }
-    EaseCurve getCurve() const { return curve_; }
-    float getRate() const { return rate_; }
 
 protected:
     Ref<ActionInterval> inner_;
@@ -67,20 +64,6 @@ public:
 using EaseIn = Ease<EaseCurve::In>;
 using EaseOut = Ease<EaseCurve::Out>;
 using EaseInOut = Ease<EaseCurve::InOut>;
-using EaseSineIn = Ease<EaseCurve::SineIn>;
-using EaseSineOut = Ease<EaseCurve::SineOut>;
-using EaseSineInOut = Ease<EaseCurve::SineInOut>;
-using EaseExponentialIn = Ease<EaseCurve::ExponentialIn>;
-using EaseExponentialOut = Ease<EaseCurve::ExponentialOut>;
-using EaseExponentialInOut = Ease<EaseCurve::ExponentialInOut>;
-using EaseBackIn = Ease<EaseCurve::BackIn>;
 using EaseBackOut = Ease<EaseCurve::BackOut>;
-using EaseBackInOut = Ease<EaseCurve::BackInOut>;
-using EaseElasticIn = Ease<EaseCurve::ElasticIn>;
-using EaseElasticOut = Ease<EaseCurve::ElasticOut>;
-using EaseElasticInOut = Ease<EaseCurve::ElasticInOut>;
-using EaseBounceIn = Ease<EaseCurve::BounceIn>;
-using EaseBounceOut = Ease<EaseCurve::BounceOut>;
-using EaseBounceInOut = Ease<EaseCurve::BounceInOut>;
 
 }  // namespace engine

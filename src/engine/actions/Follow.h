@@ -20,9 +20,6 @@ public:
     bool isDone() const override;
     Follow* clone() const override;
 
-    Node* getFollowedNode() const { return followed_.get(); }
-    bool isBoundarySet() const { return boundarySet_; }
-
 protected:
     Ref<Node> followed_;
     Rect worldRect_;

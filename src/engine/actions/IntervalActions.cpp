@@ -16,6 +16,21 @@ float cubic(float a, float b, float c, float d, float t) {
     return u * u * u * a + 3 * t * u * u * b + 3 * t * t * u * c + t * t * t * d;
 }
 
+// The point of a curve from the origin at progress t (0 to 1).
+Vec2 curveAt(const BezierConfig& c, float t) {
+    if (t == 1) return c.endPosition;
+    return {cubic(0, c.controlPoint1.x, c.controlPoint2.x, c.endPosition.x, t),
+            cubic(0, c.controlPoint1.y, c.controlPoint2.y, c.endPosition.y, t)};
+}
+
+// One step of a "By" action on the position: whatever moved the node since the
+// last step moves the path along with it.
+void moveAlong(Node* node, Vec2& start, Vec2& previous, Vec2 offset) {
+    start += node->getPosition() - previous;
+    previous = start + offset;
+    node->setPosition(previous);
+}
+
 }  // namespace
 
 // --- move ----------------------------------------------------------------------
@@ -33,11 +48,7 @@ void MoveBy::startWithTarget(Node* target) {
 }
 
 void MoveBy::update(float t) {
-    if (!target_) return;
-    // Whatever moved the node since the last step moves the path along with it.
-    start_ += target_->getPosition() - previous_;
-    previous_ = t == 1 ? start_ + delta_ : start_ + delta_ * t;
-    target_->setPosition(previous_);
+    if (target_) moveAlong(target_, start_, previous_, t == 1 ? delta_ : delta_ * t);
 }
 
 MoveBy* MoveBy::clone() const { return create(duration_, delta_); }
@@ -87,10 +98,7 @@ Vec2 JumpBy::offsetAt(float t) const {
 }
 
 void JumpBy::update(float t) {
-    if (!target_) return;
-    start_ += target_->getPosition() - previous_;
-    previous_ = start_ + offsetAt(t);
-    target_->setPosition(previous_);
+    if (target_) moveAlong(target_, start_, previous_, offsetAt(t));
 }
 
 JumpBy* JumpBy::clone() const { return create(duration_, delta_, height_, jumps_); }
@@ -131,14 +139,7 @@ void BezierBy::startWithTarget(Node* target) {
 }
 
 void BezierBy::update(float t) {
-    if (!target_) return;
-    const BezierConfig& c = config_;
-    const Vec2 offset = t == 1 ? c.endPosition
-                               : Vec2{cubic(0, c.controlPoint1.x, c.controlPoint2.x, c.endPosition.x, t),
-                                      cubic(0, c.controlPoint1.y, c.controlPoint2.y, c.endPosition.y, t)};
-    start_ += target_->getPosition() - previous_;
-    previous_ = start_ + offset;
-    target_->setPosition(previous_);
+    if (target_) moveAlong(target_, start_, previous_, curveAt(config_, t));
 }
 
 BezierBy* BezierBy::clone() const { return create(duration_, config_); }
@@ -164,14 +165,7 @@ void BezierTo::startWithTarget(Node* target) {
 }
 
 void BezierTo::update(float t) {
-    if (!target_) return;
-    if (t == 1) {
-        target_->setPosition(absolute_.endPosition);
-        return;
-    }
-    const BezierConfig& c = config_;
-    target_->setPosition(start_ + Vec2{cubic(0, c.controlPoint1.x, c.controlPoint2.x, c.endPosition.x, t),
-                                       cubic(0, c.controlPoint1.y, c.controlPoint2.y, c.endPosition.y, t)});
+    if (target_) target_->setPosition(t == 1 ? absolute_.endPosition : start_ + curveAt(config_, t));
 }
 
 BezierTo* BezierTo::clone() const { return create(duration_, absolute_); }

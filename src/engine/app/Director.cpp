@@ -69,8 +69,6 @@ Vec2 Director::convertToView(Vec2 p) const {
     return {p.x * scaleX_ + viewOffset_.x, frame_.height - (p.y * scaleY_ + viewOffset_.y)};
 }
 
-Scene* Director::stackScene(std::size_t i) const { return i < stack_.size() ? stack_[i].get() : nullptr; }
-
 namespace {
 // A scene that leaves the stack while off stage is cleaned up at once; the
 // running one when the stage changes.

@@ -57,7 +57,6 @@ public:
     Scene* getRunningScene() const { return running_.get(); }
     std::size_t sceneStackDepth() const { return stack_.size(); }
     bool isSceneChangePending() const { return pending_ != nullptr || popPending_; }
-    Scene* stackScene(std::size_t i) const;
 
     // --- loop ------------------------------------------------------------------
     // Runs one frame; draws it when asked (and when a GL surface exists).
@@ -67,7 +66,6 @@ public:
     void setAnimationInterval(double s) { interval_ = s; }
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
-    bool isAnimating() const { return animating_; }
     void pause();
     void resume();
     bool isPaused() const { return paused_; }
@@ -77,11 +75,9 @@ public:
     std::uint64_t frameCount() const { return frames_; }
     // Seconds of game time since start (frames / 60).
     double time() const { return double(frames_) * (1.0 / 60.0); }
-    void setClearColor(Color4F c) { clear_ = c; }
 
     // --- GL ----------------------------------------------------------------------
     void setGLDefaultValues();
-    void setProjection2D() {}
     // The surface was made anew: rebuild GL state and every texture.
     void reloadGL();
     // The surface is about to go: keep what must survive (render textures' pixels).
@@ -114,7 +110,6 @@ private:
     Ref<Scene> running_;
     Ref<Scene> pending_;
     bool popPending_ = false;
-    bool sendCleanupToRunning_ = false;
     std::vector<Ref<Scene>> stack_;
 
     double interval_ = 1.0 / 60.0;
@@ -153,7 +148,6 @@ public:
     void add(AccelerometerDelegate* d);
     void remove(AccelerometerDelegate* d);
     void setInterval(double s) { interval_ = s; }
-    double getInterval() const { return interval_; }
     void dispatch(double x, double y, double z);
 
 private:

@@ -36,7 +36,6 @@ struct Vec2 {
     float distance(Vec2 o) const { return (*this - o).length(); }
     float dot(Vec2 o) const { return x * o.x + y * o.y; }
 };
-using Point = Vec2;
 
 struct Size {
     float width = 0, height = 0;
@@ -65,7 +64,6 @@ struct Rect {
         return !(maxX() < o.minX() || o.maxX() < minX() || maxY() < o.minY() || o.maxY() < minY());
     }
     constexpr bool operator==(const Rect&) const = default;
-    Rect unionWith(const Rect& o) const;
 };
 
 struct Color3B {
@@ -83,7 +81,6 @@ struct Color4F {
 
 namespace colors {
 inline constexpr Color3B White{255, 255, 255};
-inline constexpr Color3B Black{0, 0, 0};
 }  // namespace colors
 
 // A 2D affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
@@ -101,6 +98,5 @@ struct AffineTransform {
 };
 
 inline float degreesToRadians(float deg) { return deg * 3.14159265358979323846f / 180.0f; }
-inline float radiansToDegrees(float rad) { return rad * 180.0f / 3.14159265358979323846f; }
 
 }  // namespace engine

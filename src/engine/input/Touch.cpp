@@ -78,7 +78,7 @@ std::vector<std::shared_ptr<TouchDispatcher::Handler>> TouchDispatcher::sorted()
 }
 
 void TouchDispatcher::handle(Phase phase, const std::vector<Touch*>& touches) {
-    if (!enabled_ || touches.empty()) return;
+    if (touches.empty()) return;
     ++dispatching_;
     // A handler added during this dispatch is not in the snapshot.
     auto order = sorted();
@@ -162,8 +162,6 @@ Touch* TouchDispatcher::endTouch(int id, Vec2 inView, Vec2 location) {
     touches_.erase(id);
     return t;
 }
-
-void TouchDispatcher::forgetTouch(int id) { touches_.erase(id); }
 
 std::vector<Touch*> TouchDispatcher::activeTouches() const {
     std::vector<Touch*> v;

@@ -21,7 +21,6 @@ public:
     // In GL points (origin lower left, design coordinates).
     Vec2 getLocation() const { return location_; }
     Vec2 getPreviousLocation() const { return previous_; }
-    Vec2 getStartLocation() const { return start_; }
     Vec2 getDelta() const { return location_ - previous_; }
     // In view pixels (origin upper left), as the platform reported it.
     Vec2 getLocationInView() const { return inView_; }
@@ -47,8 +46,6 @@ public:
     bool hasDelegate(TargetedTouchDelegate* d) const { return hasKey(d); }
     bool hasDelegate(StandardTouchDelegate* d) const { return hasKey(d); }
     void setPriority(int priority, TargetedTouchDelegate* d);
-    void setDispatchEvents(bool on) { enabled_ = on; }
-    bool isDispatchEvents() const { return enabled_; }
 
     // From the host, in view pixels; converted by the director's view.
     void handle(Phase phase, const std::vector<Touch*>& touches);
@@ -60,7 +57,6 @@ public:
     Touch* moveTouch(int id, Vec2 inView, Vec2 location);
     Touch* endTouch(int id, Vec2 inView, Vec2 location);
     std::vector<Touch*> activeTouches() const;
-    void forgetTouch(int id);
 
 private:
     struct Handler {
@@ -80,7 +76,6 @@ private:
     std::map<int, Ref<Touch>> touches_;
     unsigned long serial_ = 0;
     int dispatching_ = 0;
-    bool enabled_ = true;
 };
 
 }  // namespace engine

@@ -29,13 +29,6 @@ bool Animation::addSpriteFrameWithFileName(const std::string& file) {
     return true;
 }
 
-bool Animation::addSpriteFrameWithName(const std::string& name) {
-    SpriteFrame* frame = SpriteFrameCache::get()->spriteFrameByName(name);
-    if (!frame) return false;
-    addSpriteFrame(frame);
-    return true;
-}
-
 Animation* Animation::clone() const {
     std::vector<SpriteFrame*> frames(frames_.begin(), frames_.end());
     Animation* a = create(frames, delayPerUnit_, loops_);

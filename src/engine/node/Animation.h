@@ -24,8 +24,6 @@ public:
     void addSpriteFrame(SpriteFrame* frame);
     // A frame of the whole picture; false when it cannot be loaded.
     bool addSpriteFrameWithFileName(const std::string& file);
-    // A frame of the sprite-frame cache; false when there is none of that name.
-    bool addSpriteFrameWithName(const std::string& name);
     const RefVector<SpriteFrame>& getFrames() const { return frames_; }
 
     void setDelayPerUnit(float d) { delayPerUnit_ = d; }

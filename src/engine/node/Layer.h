@@ -71,9 +71,7 @@ public:
     }
 
     void setKeypadEnabled(bool on);
-    bool isKeypadEnabled() const { return keypadEnabled_; }
     void setAccelerometerEnabled(bool on);
-    bool isAccelerometerEnabled() const { return accelEnabled_; }
     void setAccelerometerInterval(double seconds);
 
     bool ccTouchBegan(Touch* t) override {

@@ -73,7 +73,6 @@ AffineTransform Node::nodeToWorldTransform() const {
 }
 
 Vec2 Node::convertTouchToNodeSpace(const Touch* t) const { return convertToNodeSpace(t->getLocation()); }
-Vec2 Node::convertTouchToNodeSpaceAR(const Touch* t) const { return convertToNodeSpaceAR(t->getLocation()); }
 
 Rect Node::getBoundingBox() const {
     return nodeToParentTransform().apply(Rect{0, 0, content_.width, content_.height});
@@ -135,13 +134,6 @@ void Node::reorderChild(Node* child, int z) {
     child->z_ = z;
     child->arrival_ = ++gArrival;
     childrenDirty_ = true;
-}
-
-void Node::setZOrder(int z) {
-    if (parent_)
-        parent_->reorderChild(this, z);
-    else
-        z_ = z;
 }
 
 Node* Node::getChildByTag(int tag) const {

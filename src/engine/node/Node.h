@@ -81,20 +81,15 @@ public:
     virtual Color3B getColor() const { return color_; }
 
     AffineTransform nodeToParentTransform() const;
-    AffineTransform parentToNodeTransform() const { return nodeToParentTransform().inverse(); }
     AffineTransform nodeToWorldTransform() const;
     AffineTransform worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
     Vec2 convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().apply(world); }
     Vec2 convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
-    Vec2 convertToNodeSpaceAR(Vec2 world) const {
-        return convertToNodeSpace(world) - getAnchorPointInPoints();
-    }
     Vec2 convertToWorldSpaceAR(Vec2 local) const {
         return convertToWorldSpace(local + getAnchorPointInPoints());
     }
     // A touch's location (already in GL points) in this node's space.
     Vec2 convertTouchToNodeSpace(const Touch* t) const;
-    Vec2 convertTouchToNodeSpaceAR(const Touch* t) const;
     // The content rectangle in the parent's space.
     Rect getBoundingBox() const;
 
@@ -117,15 +112,10 @@ public:
 
     int getZOrder() const { return z_; }
     int getLocalZOrder() const { return z_; }
-    void setZOrder(int z);
     int getTag() const { return tag_; }
     void setTag(int t) { tag_ = t; }
     const std::string& getName() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
-    void* getUserData() const { return userData_; }
-    void setUserData(void* d) { userData_ = d; }
-    Object* getUserObject() const { return userObject_.get(); }
-    void setUserObject(Object* o) { userObject_ = o; }
 
     // --- stage ---------------------------------------------------------------
     // A parent enters before its children; they enter in drawing order.
@@ -194,8 +184,6 @@ protected:
     int z_ = 0;
     int tag_ = -1;
     std::string name_;
-    void* userData_ = nullptr;
-    Ref<Object> userObject_;
     Node* parent_ = nullptr;
     std::vector<Node*> children_;  // each holds one reference
     bool childrenDirty_ = false;

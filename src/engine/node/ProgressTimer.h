@@ -20,14 +20,11 @@ public:
     void setSprite(Sprite* sprite);
     Sprite* getSprite() const { return sprite_.get(); }
     void setType(ProgressTimerType t) { type_ = t; }
-    ProgressTimerType getType() const { return type_; }
     // Clamped to 0..100.
     void setPercentage(float p);
     float getPercentage() const { return percentage_; }
     void setMidpoint(Vec2 m);
-    Vec2 getMidpoint() const { return midpoint_; }
     void setBarChangeRate(Vec2 r);
-    Vec2 getBarChangeRate() const { return rate_; }
 
     // The part of the sprite shown, as fractions of its size: x and y from 0 to 1.
     Rect visibleFraction() const;

@@ -1,6 +1,9 @@
 // Sprites: a rectangle of a texture on a quad, with flips, colour and blend.
 #include "engine/node/Sprite.h"
 
+#include <tuple>
+#include <utility>
+
 #include "engine/platform/Missing.h"
 #include "engine/render/Texture2D.h"
 
@@ -144,24 +147,22 @@ Quad Sprite::localQuad() const {
         float tw = float(texture_->pixelsWide()), th = float(texture_->pixelsHigh());
         float rx = rect_.origin.x * d, ry = rect_.origin.y * d;
         float rw = rect_.size.width * d, rh = rect_.size.height * d;
-        if (rectRotated_) {
-            // Stored turned a quarter clockwise: the frame's width runs down the sheet.
-            float left = rx / tw, right = (rx + rh) / tw, top = ry / th, bottom = (ry + rw) / th;
-            if (flipX_) std::swap(top, bottom);
-            if (flipY_) std::swap(left, right);
-            q.bl.u = left, q.bl.v = top;
-            q.br.u = left, q.br.v = bottom;
-            q.tl.u = right, q.tl.v = top;
-            q.tr.u = right, q.tr.v = bottom;
-        } else {
-            float left = rx / tw, right = (rx + rw) / tw, top = ry / th, bottom = (ry + rh) / th;
-            if (flipX_) std::swap(left, right);
-            if (flipY_) std::swap(top, bottom);
-            q.bl.u = left, q.bl.v = bottom;
-            q.br.u = right, q.br.v = bottom;
-            q.tl.u = left, q.tl.v = top;
-            q.tr.u = right, q.tr.v = top;
-        }
+        // A frame stored turned a quarter clockwise has its width running down the
+        // sheet: its x runs along the sheet's v and its y along the sheet's u.
+        const bool turned = rectRotated_;
+        float left = rx / tw, right = (rx + (turned ? rh : rw)) / tw;
+        float top = ry / th, bottom = (ry + (turned ? rw : rh)) / th;
+        if (turned ? flipY_ : flipX_) std::swap(left, right);
+        if (turned ? flipX_ : flipY_) std::swap(top, bottom);
+        // The sheet's coordinates of the frame's corners: (x, y) in 0..1 each.
+        auto at = [&](float x, float y) {
+            return turned ? std::pair{y > 0 ? right : left, x > 0 ? bottom : top}
+                          : std::pair{x > 0 ? right : left, y > 0 ? top : bottom};
+        };
+        std::tie(q.bl.u, q.bl.v) = at(0, 0);
+        std::tie(q.br.u, q.br.v) = at(1, 0);
+        std::tie(q.tl.u, q.tl.v) = at(0, 1);
+        std::tie(q.tr.u, q.tr.v) = at(1, 1);
     }
     return q;
 }

@@ -44,7 +44,6 @@ public:
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     SpriteFrame* spriteFrameByName(const std::string& name) const;
     void removeSpriteFrameByName(const std::string& name);
-    void removeUnusedSpriteFrames();
     void removeAll();
 
 private:
@@ -76,7 +75,6 @@ public:
     Rect getTextureRect() const { return rect_; }
     // Takes the frame's size.
     virtual void setDisplayFrame(SpriteFrame* frame);
-    void setSpriteFrame(SpriteFrame* frame) { setDisplayFrame(frame); }
     // The frame shown: the one last given while nothing changed since, else a new one.
     SpriteFrame* displayFrame() const;
     bool isFrameDisplayed(SpriteFrame* frame) const;
@@ -84,7 +82,6 @@ public:
     void setFlipX(bool f);
     void setFlipY(bool f);
     bool isFlipX() const { return flipX_; }
-    bool isFlipY() const { return flipY_; }
     void setBlendFunc(BlendFunc b) { blend_ = b; }
     BlendFunc getBlendFunc() const { return blend_; }
 

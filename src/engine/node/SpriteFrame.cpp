@@ -179,10 +179,6 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
     std::erase_if(frames_, [&name](auto& e) { return e.first == name; });
 }
 
-void SpriteFrameCache::removeUnusedSpriteFrames() {
-    std::erase_if(frames_, [](auto& e) { return e.second->referenceCount() == 1; });
-}
-
 void SpriteFrameCache::removeAll() { frames_.clear(); }
 
 }  // namespace engine

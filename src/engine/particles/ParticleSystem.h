@@ -31,17 +31,9 @@ public:
     static ParticleSystem* create(const std::string& plistFile) {
         return engine::create<ParticleSystem>(plistFile);
     }
-    // From the keys and values of a particle list; dir is where its texture
-    // file name is looked up first.
-    static ParticleSystem* createWithDictionary(const std::map<std::string, std::string>& dict,
-                                                const std::string& dir = "") {
-        return engine::create<ParticleSystem>(dict, dir);
-    }
     using Node::init;
     bool init(const std::string& plistFile);
     bool init(const std::map<std::string, std::string>& dict, const std::string& dir);
-
-    void setRandomSource(RandomSource r) { random_ = std::move(r); }
 
     // Starts emitting again from the beginning; live particles go.
     void resetSystem();
@@ -49,21 +41,15 @@ public:
     void stopSystem();
     bool isActive() const { return active_; }
     std::size_t getParticleCount() const { return particles_.size(); }
-    bool isFull() const { return particles_.size() >= total_; }
     // Removes itself from its parent once it has stopped and its last particle died.
     void setAutoRemoveOnFinish(bool on) { autoRemove_ = on; }
-    bool isAutoRemoveOnFinish() const { return autoRemove_; }
 
     void setPositionType(ParticlePositionType t) { positionType_ = t; }
-    ParticlePositionType getPositionType() const { return positionType_; }
     // -1 emits for ever.
     static constexpr float kDurationInfinity = -1;
-    void setDuration(float d) { duration_ = d; }
     float getDuration() const { return duration_; }
     void setEmissionRate(float r) { emissionRate_ = r; }
-    float getEmissionRate() const { return emissionRate_; }
     void setTotalParticles(std::size_t n);
-    std::size_t getTotalParticles() const { return total_; }
     EmitterMode getEmitterMode() const { return mode_; }
     void setTexture(Texture2D* t) { texture_ = t; }
     Texture2D* getTexture() const { return texture_.get(); }

@@ -70,11 +70,6 @@ void Audio::resumeBackgroundMusic() {
     music_ = MusicState::Playing;
 }
 
-void Audio::rewindBackgroundMusic() {
-    if (music_ == MusicState::Stopped) return;
-    if (backend_) backend_->rewindMusic();
-}
-
 bool Audio::isBackgroundMusicPlaying() const {
     if (music_ != MusicState::Playing) return false;
     return !backend_ || backend_->isMusicPlaying();

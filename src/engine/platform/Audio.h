@@ -34,7 +34,6 @@ public:
     void pauseBackgroundMusic();
     // Only paused music resumes: after a stop it stays silent.
     void resumeBackgroundMusic();
-    void rewindBackgroundMusic();
     bool isBackgroundMusicPlaying() const;
     float getBackgroundMusicVolume() const { return musicVolume_; }
     void setBackgroundMusicVolume(float volume);

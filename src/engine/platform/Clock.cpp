@@ -50,6 +50,5 @@ void useSystemClock() {
 
 void setTimeOffset(double seconds) { clock().offset = seconds; }
 void addTimeOffset(double seconds) { clock().offset += seconds; }
-double timeOffset() { return clock().offset; }
 
 }  // namespace engine::sys

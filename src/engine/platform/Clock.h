@@ -18,6 +18,5 @@ void setStartTime(double epochSeconds, std::function<double()> elapsed = {});
 void useSystemClock();
 void setTimeOffset(double seconds);
 void addTimeOffset(double seconds);
-double timeOffset();
 
 }  // namespace engine::sys

@@ -18,7 +18,6 @@ public:
 
     // Folders under the asset root tried before the root itself, in order.
     void setSearchResolutionsOrder(std::vector<std::string> folders);
-    const std::vector<std::string>& searchResolutionsOrder() const { return resolutions_; }
 
     // The full path of an asset, or "" when there is none. A name with a ".."
     // part is refused: no name leaves the asset root. An absolute path that the

@@ -28,8 +28,6 @@ public:
     // it gets nothing more.
     void postNotification(const std::string& name, Object* object = nullptr);
 
-    std::size_t observerCount() const { return entries_.size(); }
-
 private:
     struct Entry {
         Object* observer;

@@ -1,4 +1,4 @@
-// Language, message box and web addresses, each behind a host hook.
+// The player's language and the message box.
 #include "engine/platform/Platform.h"
 
 #include <cstdlib>
@@ -25,16 +25,6 @@ constexpr Language kLanguages[] = {
 std::optional<LanguageType>& chosen() {
     static std::optional<LanguageType> language;
     return language;
-}
-
-MessageBoxHook& messageHook() {
-    static MessageBoxHook hook;
-    return hook;
-}
-
-OpenURLHook& urlHook() {
-    static OpenURLHook hook;
-    return hook;
 }
 
 }  // namespace
@@ -65,20 +55,7 @@ LanguageType currentLanguage() {
 void setCurrentLanguage(LanguageType language) { chosen() = language; }
 
 void messageBox(const std::string& text, const std::string& title) {
-    if (messageHook())
-        messageHook()(text, title);
-    else
-        log("%s: %s", title.c_str(), text.c_str());
+    log("%s: %s", title.c_str(), text.c_str());
 }
-
-void setMessageBoxHook(MessageBoxHook hook) { messageHook() = std::move(hook); }
-
-bool openURL(const std::string& url) {
-    if (urlHook()) return urlHook()(url);
-    log("open %s: no browser here", url.c_str());
-    return false;
-}
-
-void setOpenURLHook(OpenURLHook hook) { urlHook() = std::move(hook); }
 
 }  // namespace engine

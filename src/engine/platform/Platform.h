@@ -1,8 +1,7 @@
 // What the game asks of the device beyond files, time and sound: the player's
-// language, a message box and opening a web address. Hosts install the hooks.
+// language and a message box.
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace engine {
@@ -31,14 +30,7 @@ LanguageType languageFromLocale(const std::string& locale);
 // Two letters: "en", "ja", ...
 const char* languageCode(LanguageType language);
 
-using MessageBoxHook = std::function<void(const std::string& text, const std::string& title)>;
-// Shows the text through the host's hook; logs it when there is none.
+// Tells the player (here: the log).
 void messageBox(const std::string& text, const std::string& title);
-void setMessageBoxHook(MessageBoxHook hook);
-
-using OpenURLHook = std::function<bool(const std::string& url)>;
-// False when the host cannot open it (or has no hook: then it is logged).
-bool openURL(const std::string& url);
-void setOpenURLHook(OpenURLHook hook);
 
 }  // namespace engine

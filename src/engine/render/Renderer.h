@@ -22,7 +22,6 @@ struct BlendFunc {
     static constexpr BlendFunc premultiplied() { return {GL_ONE, GL_ONE_MINUS_SRC_ALPHA}; }
     static constexpr BlendFunc straight() { return {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}; }
     static constexpr BlendFunc additive() { return {GL_SRC_ALPHA, GL_ONE}; }
-    static constexpr BlendFunc opaque() { return {GL_ONE, GL_ZERO}; }
 };
 
 struct Vertex {

@@ -26,8 +26,6 @@ Texture2D::~Texture2D() {
     if (name_ && nameGeneration_ == gGeneration) glDeleteTextures(1, &name_);
 }
 
-const std::vector<Texture2D*>& Texture2D::liveTextures() { return registry(); }
-
 unsigned Texture2D::contextGeneration() { return gGeneration; }
 
 std::size_t Texture2D::liveBytes() {

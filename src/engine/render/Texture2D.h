@@ -66,7 +66,6 @@ public:
     // Pixels drawn by GL only (render targets): read back before the context goes
     // and put back after it is made anew.
     void setKeepsContentOnLoss(bool on) { keepsContent_ = on; }
-    bool keepsContentOnLoss() const { return keepsContent_; }
     void upload(const uint8_t* premultipliedRgba);
     // Reads the pixels back (rows from the bottom, as GL has them).
     std::vector<uint8_t> readPixels() const;
@@ -75,8 +74,6 @@ public:
     void setKey(std::string k) { key_ = std::move(k); }
 
     static std::size_t liveBytes();
-    // Every texture alive in the process, cached or not.
-    static const std::vector<Texture2D*>& liveTextures();
     // Counts the GL contexts that the textures were rebuilt for, so that objects
     // tied to a texture (framebuffers) know when to make themselves again.
     static unsigned contextGeneration();
@@ -103,8 +100,6 @@ public:
     Texture2D* addImage(const std::string& name);
     Texture2D* addImage(Image* image, const std::string& key);
     Texture2D* textureForKey(const std::string& key) const;
-    void removeTexture(Texture2D* t);
-    void removeTextureForKey(const std::string& key);
     // Drops every texture that only the cache holds.
     void removeUnusedTextures();
     void removeAllTextures();
@@ -112,7 +107,6 @@ public:
     void willLoseGL();
     // Rebuilds every live texture in a new GL context.
     void reloadAllTextures();
-    std::size_t totalBytes() const;
 
 private:
     std::vector<std::pair<std::string, Ref<Texture2D>>> textures_;

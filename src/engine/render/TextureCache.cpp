@@ -87,24 +87,10 @@ Texture2D* TextureCache::textureForKey(const std::string& key) const {
     return nullptr;
 }
 
-void TextureCache::removeTexture(Texture2D* t) {
-    std::erase_if(textures_, [t](auto& e) { return e.second.get() == t; });
-}
-
-void TextureCache::removeTextureForKey(const std::string& key) {
-    std::erase_if(textures_, [&key](auto& e) { return e.first == key; });
-}
-
 void TextureCache::removeUnusedTextures() {
     std::erase_if(textures_, [](auto& e) { return e.second->referenceCount() == 1; });
 }
 
 void TextureCache::removeAllTextures() { textures_.clear(); }
-
-std::size_t TextureCache::totalBytes() const {
-    std::size_t n = 0;
-    for (auto& e : textures_) n += e.second->bytes();
-    return n;
-}
 
 }  // namespace engine

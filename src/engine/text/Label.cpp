@@ -35,24 +35,6 @@ void Label::setFontSize(float size) {
     rebuild();
 }
 
-void Label::setDimensions(Size d) {
-    if (d == style_.dimensions) return;
-    style_.dimensions = d;
-    rebuild();
-}
-
-void Label::setHorizontalAlignment(TextAlignment a) {
-    if (a == style_.hAlign) return;
-    style_.hAlign = a;
-    rebuild();
-}
-
-void Label::setVerticalAlignment(VerticalTextAlignment a) {
-    if (a == style_.vAlign) return;
-    style_.vAlign = a;
-    rebuild();
-}
-
 void Label::inspect(NodeInfo& info) const {
     info.text = text_;
     info.colored = true;

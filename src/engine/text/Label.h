@@ -30,15 +30,7 @@ public:
     void setString(const std::string& text) override;
     const std::string& getString() const override { return text_; }
     void setFontName(const std::string& name);
-    const std::string& getFontName() const { return style_.fontName; }
     void setFontSize(float size);
-    float getFontSize() const { return style_.fontSize; }
-    void setDimensions(Size d);
-    Size getDimensions() const { return style_.dimensions; }
-    void setHorizontalAlignment(TextAlignment a);
-    TextAlignment getHorizontalAlignment() const { return style_.hAlign; }
-    void setVerticalAlignment(VerticalTextAlignment a);
-    VerticalTextAlignment getVerticalAlignment() const { return style_.vAlign; }
 
     // How many times the texture was made (for tests and tools).
     unsigned renderCount() const { return renders_; }

@@ -113,11 +113,6 @@ void LabelBMFont::setAlignment(TextAlignment a) {
     layout();
 }
 
-void LabelBMFont::setWidth(float w) {
-    width_ = w;
-    layout();
-}
-
 void LabelBMFont::layout() {
     quads_.clear();
     const float d = texture_->density();

@@ -43,8 +43,6 @@ public:
     void setString(const std::string& text) override;
     const std::string& getString() const override { return text_; }
     void setAlignment(TextAlignment a);
-    void setWidth(float w);
-    const std::string& getFntFile() const { return fntFile_; }
     Texture2D* getTexture() const { return texture_.get(); }
     // The laid-out character quads, in the label's space.
     const std::vector<Quad>& quads() const { return quads_; }

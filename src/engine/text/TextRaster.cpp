@@ -119,7 +119,6 @@ std::string facePathFor(const std::string& fontName) {
     return p;
 }
 
-void closeAll() { faces().closeFaces(); }
 }  // namespace fonts
 
 TextBitmap rasterizeText(const std::string& utf8, const TextStyle& style) {

@@ -43,8 +43,6 @@ std::string resolve(const std::string& name);
 // Path of the face for a font name: the name as a file, "fonts/<name>.ttf", then
 // the bundled face. "" when not even the bundled face is there.
 std::string facePathFor(const std::string& fontName);
-// Drops the open faces (tests that swap resolvers).
-void closeAll();
 }  // namespace fonts
 
 // Code points of UTF-8 text; malformed bytes are skipped.

@@ -75,21 +75,9 @@ Scale9Sprite* ControlButton::getBackgroundSpriteForState(ControlState state) con
     return s ? s : backgrounds_[0];
 }
 
-void ControlButton::setTitleForState(const std::string& title, ControlState state) {
-    titles_[slot(state)] = title;
-    hasTitle_[slot(state)] = true;
-    needsLayout();
-}
-
 std::string ControlButton::getTitleForState(ControlState state) const {
     int i = slot(state);
     return hasTitle_[i] ? titles_[i] : titles_[0];
-}
-
-void ControlButton::setTitleColorForState(Color3B c, ControlState state) {
-    titleColors_[slot(state)] = c;
-    hasTitleColor_[slot(state)] = true;
-    needsLayout();
 }
 
 Color3B ControlButton::getTitleColorForState(ControlState state) const {
@@ -103,12 +91,6 @@ void ControlButton::setPreferredSize(Size s) {
     if (!adjustBackground_)
         for (Scale9Sprite* b : backgrounds_)
             if (b) b->setPreferredSize(s);
-    needsLayout();
-}
-
-void ControlButton::setMargins(float horizontal, float vertical) {
-    marginH_ = horizontal;
-    marginV_ = vertical;
     needsLayout();
 }
 

@@ -43,9 +43,7 @@ public:
     // Falls back to the normal state's background.
     Scale9Sprite* getBackgroundSpriteForState(ControlState state) const;
     Scale9Sprite* getBackgroundSprite() const { return current_; }
-    void setTitleForState(const std::string& title, ControlState state);
     std::string getTitleForState(ControlState state) const;
-    void setTitleColorForState(Color3B c, ControlState state);
     Color3B getTitleColorForState(ControlState state) const;
     Node* getTitleLabel() const { return label_; }
 
@@ -53,8 +51,6 @@ public:
     void setPreferredSize(Size s);
     Size getPreferredSize() const { return preferred_; }
     void setZoomOnTouchDown(bool on) { zoomOnTouchDown_ = on; }
-    bool getZoomOnTouchDown() const { return zoomOnTouchDown_; }
-    void setMargins(float horizontal, float vertical);
     bool isPushed() const { return pushed_; }
     // The normal background's picture name.
     std::string getNormalPictureName() const;

@@ -28,11 +28,8 @@ public:
     void setValue(float v);
     float getValue() const { return value_; }
     void setMinimumValue(float v);
-    float getMinimumValue() const { return min_; }
     void setMaximumValue(float v);
-    float getMaximumValue() const { return max_; }
 
-    Sprite* getTrack() const { return track_; }
     Sprite* getProgress() const { return progress_; }
     Sprite* getThumb() const { return thumb_; }
 

@@ -114,9 +114,7 @@ std::string& fontNameSetting() {
 float gFontSize = 32;
 }  // namespace
 
-void MenuItemFont::setDefaultFontName(const std::string& name) { fontNameSetting() = name; }
 const std::string& MenuItemFont::defaultFontName() { return fontNameSetting(); }
-void MenuItemFont::setDefaultFontSize(float size) { gFontSize = size; }
 float MenuItemFont::defaultFontSize() { return gFontSize; }
 
 bool MenuItemFont::init(const std::string& text, Callback cb) {

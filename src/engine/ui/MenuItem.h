@@ -55,8 +55,6 @@ public:
     // Sets the text when the label is a text node.
     void setString(const std::string& text);
     std::string getString() const;
-    void setDisabledColor(Color3B c) { disabledColor_ = c; }
-    Color3B getDisabledColor() const { return disabledColor_; }
 
     void activate() override;
     void selected() override;
@@ -84,9 +82,7 @@ public:
     using MenuItemLabel::init;
     bool init(const std::string& text, Callback cb);
 
-    static void setDefaultFontName(const std::string& name);
     static const std::string& defaultFontName();
-    static void setDefaultFontSize(float size);
     static float defaultFontSize();
     void setFontName(const std::string& name);
     void setFontSize(float size);

@@ -134,15 +134,6 @@ bool MenuItemToggle::init(std::vector<MenuItem*> items, Callback cb) {
     return true;
 }
 
-void MenuItemToggle::addSubItem(MenuItem* item) {
-    if (!item) return;
-    items_.push_back(item);
-    if (items_.size() == 1) {
-        index_ = std::size_t(-1);
-        setSelectedIndex(0);
-    }
-}
-
 void MenuItemToggle::setSelectedIndex(std::size_t i) {
     if (i == index_ || i >= items_.size()) return;
     index_ = i;

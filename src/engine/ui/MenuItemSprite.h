@@ -78,8 +78,6 @@ public:
     using MenuItem::init;
     bool init(std::vector<MenuItem*> items, Callback cb);
 
-    void addSubItem(MenuItem* item);
-    const RefVector<MenuItem>& getSubItems() const { return items_; }
     MenuItem* selectedItem() const { return items_.at(index_); }
     void setSelectedIndex(std::size_t i);
     std::size_t getSelectedIndex() const { return index_; }

@@ -37,12 +37,6 @@ bool Scale9Sprite::init(Texture2D* texture, Rect rectInPoints, Rect capInsets) {
     return true;
 }
 
-void Scale9Sprite::setCapInsets(Rect insets) {
-    insets_ = insets;
-    buildSlices();
-    layoutSlices();
-}
-
 void Scale9Sprite::buildSlices() {
     for (Sprite*& s : slices_) {
         if (s) removeChild(s, true);

@@ -31,9 +31,6 @@ public:
     void setPreferredSize(Size s);
     Size getPreferredSize() const { return preferred_; }
     void setContentSize(Size s) override;
-    // In the picture's points, measured from its top left.
-    void setCapInsets(Rect insets);
-    Rect getCapInsets() const { return insets_; }
     Size getOriginalSize() const { return rect_.size; }
     const std::string& pictureName() const { return picture_; }
 

@@ -156,8 +156,6 @@ void ScrollView::setZoomScale(float s) {
     if (delegate_) delegate_->scrollViewDidZoom(this);
 }
 
-float ScrollView::getZoomScale() const { return container_ ? container_->getScale() : 1; }
-
 Rect ScrollView::viewRectInWorld() const {
     return nodeToWorldTransform().apply(Rect(0, 0, viewSize_.width, viewSize_.height));
 }

@@ -40,13 +40,10 @@ public:
     void setContainer(Node* container);
     Node* getContainer() const { return container_; }
     void setDirection(ScrollViewDirection d) { direction_ = d; }
-    ScrollViewDirection getDirection() const { return direction_; }
     void setDelegate(ScrollViewDelegate* d) { delegate_ = d; }
     ScrollViewDelegate* getDelegate() const { return delegate_; }
     void setBounceable(bool on) { bounceable_ = on; }
-    bool isBounceable() const { return bounceable_; }
     void setClippingToBounds(bool on) { clipping_ = on; }
-    bool isClippingToBounds() const { return clipping_; }
 
     // The container's position inside the view. Animated moves take
     // kAnimationDuration.
@@ -61,12 +58,8 @@ public:
     void updateInset();
 
     void setZoomScale(float s);
-    float getZoomScale() const;
-    void setMinScale(float s) { minScale_ = s; }
-    void setMaxScale(float s) { maxScale_ = s; }
 
     bool isDragging() const { return dragging_; }
-    bool isTouchMoved() const { return touchMoved_; }
     // Decelerating or bouncing back.
     bool isMoving() const { return moving_; }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "kit/BgLayer.h"
+#include "kit/MenuButton.h"
 #include "kit/Utilities.h"
 #include "levels/show/ORB_DisplayScene.h"
 #include "shell/DesignGlobals.h"
@@ -165,9 +166,7 @@ bool ORB_NewDressedScene::init() {
     }
 
     resetButton = MenuItemImage::create("reset1.png", "reset2.png", [this](Object*) { resetButtonClick(); });
-    auto* resetMenu = Menu::create({resetButton});
-    resetMenu->setPosition(0, 0);
-    buttonLayer->addChild(resetMenu, 2);
+    kit::addInOwnMenu(buttonLayer, resetButton, 2);
     const Size r = resetButton->getContentSize();
     resetButton->setPosition(0.4f * r.width, H - 230 * s - 0.5f * r.height);
     resetButton->setVisible(false);

@@ -12,6 +12,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "kit/BgLayer.h"
+#include "kit/MenuButton.h"
 #include "kit/Utilities.h"
 #include "shell/DesignGlobals.h"
 #include "shell/GameSharedService.h"
@@ -92,9 +93,7 @@ bool RZ::init() {
     backButton = MenuItemImage::create("back1.png", "back2.png", [this](Object*) { onClickBack(); });
     const Size back = backButton->getContentSize();
     backButton->setPosition(0.5f * back.width, H - 70 * f - 0.5f * back.height);
-    Menu* menu = Menu::create({backButton});
-    menu->setPosition(0, 0);
-    controlLayer->addChild(menu, 6);
+    kit::addInOwnMenu(controlLayer, backButton, 6);
 
     if (Sprite* strip = Sprite::create("ui_ad.png")) {
         strip->setAnchorPoint({0, 1});
@@ -198,7 +197,6 @@ void RZ::updateJingZiPosition() {
 }
 
 void RZ::onClickBack() {
-    Audio::get()->playEffect("sub_button.wav");
     GameSharedService::getGameInstance()->ultrasoundVisited = true;
     Director::get()->popScene();
 }

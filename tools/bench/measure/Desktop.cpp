@@ -185,7 +185,6 @@ public:
         ours_ = true;
         return true;
     }
-    bool ours() const { return ours_; }
 
     // A small window manager, so that minimising means what it means on a desktop.
     bool startWindowManager(const fs::path& folder) {
