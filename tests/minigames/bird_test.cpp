@@ -312,9 +312,7 @@ TEST_F(BirdTest, PauseFreezesResumeGoesOnRestartWaitsForATapAndQuitGoesToTheHub)
     const std::size_t gameDepth = depth();
     tapToStart();
     h().step(5);
-    ASSERT_TRUE(tapUI("pause1.png"));
-    h().step(1);
-    ASSERT_NE(findClass<MiniGamePause>(), nullptr);
+    pause();
     const int frames = g->frameCounter();
     const Vec2 at = g->gameLayer()->bird()->getPosition();
     h().step(30);
@@ -324,10 +322,7 @@ TEST_F(BirdTest, PauseFreezesResumeGoesOnRestartWaitsForATapAndQuitGoesToTheHub)
     ASSERT_EQ(game(), g);
     EXPECT_GT(g->frameCounter(), frames);
 
-    ASSERT_TRUE(tapUI("pause1.png"));
-    h().step(1);
-    ASSERT_TRUE(tapUI("re1.png"));
-    h().step(1);
+    fromPause("re1.png");
     MiniGameBirdFlyScene* again = game();
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, g);
@@ -335,12 +330,8 @@ TEST_F(BirdTest, PauseFreezesResumeGoesOnRestartWaitsForATapAndQuitGoesToTheHub)
     EXPECT_EQ(depth(), gameDepth);
     tapToStart();
 
-    ASSERT_TRUE(tapUI("pause1.png"));
-    h().step(1);
-    ASSERT_TRUE(tapUI("quit1.png"));
-    h().step(1);
+    quitToHub<MiniGameBirdFlyScene>();
     EXPECT_EQ(depth(), gameDepth - 1);
-    EXPECT_NE(findClass<MiniGameMainPage>(), nullptr);
 }
 
 }  // namespace

@@ -278,9 +278,7 @@ TEST_F(BreakOutTest, CaughtPropsGiveABallAndARocketThatATapUpHighFires) {
 TEST_F(BreakOutTest, PauseFreezesResumeGoesOnRestartDrawsAnewAndQuitGoesToTheHub) {
     MiniGameBreakOutScene* g = open();
     const std::size_t gameDepth = depth();
-    ASSERT_TRUE(tapUI("pause1.png"));
-    h().step(1);
-    ASSERT_NE(findClass<MiniGamePause>(), nullptr);
+    pause();
     const Vec2 frozen = g->ball(0)->getPosition();
     h().step(30);
     EXPECT_EQ(g->ball(0)->getPosition(), frozen);
@@ -289,10 +287,7 @@ TEST_F(BreakOutTest, PauseFreezesResumeGoesOnRestartDrawsAnewAndQuitGoesToTheHub
     ASSERT_EQ(game(), g);
     EXPECT_NE(g->ball(0)->getPosition(), frozen);
 
-    ASSERT_TRUE(tapUI("pause1.png"));
-    h().step(1);
-    ASSERT_TRUE(tapUI("re1.png"));
-    h().step(1);
+    fromPause("re1.png");
     MiniGameBreakOutScene* again = game();
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, g);
@@ -300,12 +295,8 @@ TEST_F(BreakOutTest, PauseFreezesResumeGoesOnRestartDrawsAnewAndQuitGoesToTheHub
     EXPECT_EQ(again->ballsMade(), 1);
     EXPECT_EQ(depth(), gameDepth);
 
-    ASSERT_TRUE(tapUI("pause1.png"));
-    h().step(1);
-    ASSERT_TRUE(tapUI("quit1.png"));
-    h().step(1);
+    quitToHub<MiniGameBreakOutScene>();
     EXPECT_EQ(depth(), gameDepth - 1);
-    EXPECT_NE(findClass<MiniGameMainPage>(), nullptr);
 }
 
 }  // namespace

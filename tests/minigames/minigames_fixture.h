@@ -18,6 +18,7 @@
 #include "minigames/framework/MiniGameGameOver.h"
 #include "minigames/framework/MiniGameGlobals.h"
 #include "minigames/framework/MiniGameImageLabelSprite.h"
+#include "minigames/framework/MiniGamePause.h"
 #include "minigames/framework/MiniGameResult.h"
 #include "minigames/framework/MiniGameSharedService.h"
 #include "minigames/framework/MiniGameStartOverlays.h"
@@ -198,6 +199,25 @@ protected:
         EXPECT_EQ(findClass<MiniGameMainPage>()->shownGems(), gemsBefore + expected);
         Store::reopen(h().dataFolder());
         EXPECT_EQ(Store::get()->getInt(bestKey, 0), score) << "the best score was flushed";
+    }
+    // Pauses the game in play with the heads-up bar's button.
+    void pause() {
+        ASSERT_TRUE(tapUI("pause1.png"));
+        h().step(2);
+        ASSERT_NE(findClass<MiniGamePause>(), nullptr);
+    }
+    // Pauses and presses a button of the pause scene ("re1.png", "quit1.png").
+    void fromPause(const std::string& button) {
+        pause();
+        ASSERT_TRUE(tapUI(button));
+        h().step(2);
+    }
+    // The pause scene's quit takes the game away and shows the hub under it.
+    template <class Game>
+    void quitToHub() {
+        fromPause("quit1.png");
+        EXPECT_EQ(findClass<Game>(), nullptr);
+        EXPECT_NE(findClass<MiniGameMainPage>(), nullptr);
     }
     void scoreTaps(int n) {
         for (int i = 0; i < n; ++i) h().tap({160, 200});
