@@ -166,6 +166,22 @@ protected:
         h().step(1);
         return findClass<Game>();
     }
+    // A game opened by its scene name over a stored best score, as a screen that
+    // replaces the running scene would open it.
+    template <class Game>
+    Game* openWithBest(const std::string& name, const char* bestKey, int best) {
+        launch();
+        Store::get()->setInt(bestKey, best);
+        EXPECT_EQ(app::openSceneByName(name), "");
+        h().step(2);
+        return findClass<Game>();
+    }
+    // Steps through a game's count-down to its first playing frame.
+    template <class Game>
+    void countDownToPlay(Game* game) {
+        for (int i = 0; i < 300 && game->state() != Game::RunState::Playing; ++i) h().step(1);
+        ASSERT_EQ(game->state(), Game::RunState::Playing);
+    }
     // From the hub page: the game's cell, then the instruction screen's start
     // button; the game stands one scene over the hub with its id in play.
     void enterFromHub(int id) {
