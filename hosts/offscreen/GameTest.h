@@ -3,8 +3,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Harness.h"
 
@@ -20,6 +24,22 @@ protected:
     }
     Harness& h() { return *harness_; }
 
+    // A data folder of this test's own that lives until the test ends: fixed
+    // names in the shared temporary folder would collide with other runs.
+    std::string scratchFolder(const std::string& name) {
+        std::string pattern = (std::filesystem::temp_directory_path() / (name + "-XXXXXX")).string();
+        if (!mkdtemp(pattern.data())) {
+            ADD_FAILURE() << "cannot make a folder like " << pattern;
+            return {};
+        }
+        scratch_.push_back(pattern);
+        return pattern;
+    }
+    ~GameTest() override {
+        std::error_code ec;
+        for (const std::string& dir : scratch_) std::filesystem::remove_all(dir, ec);
+    }
+
     void TearDown() override {
         if (!harness_) return;
         for (auto& name : harness_->missingAssets()) ADD_FAILURE() << "missing asset: " << name;
@@ -28,6 +48,7 @@ protected:
 
 private:
     std::unique_ptr<Harness> harness_;
+    std::vector<std::string> scratch_;
 };
 
 }  // namespace offscreen

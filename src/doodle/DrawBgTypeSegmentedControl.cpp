@@ -65,9 +65,9 @@ void DrawBgTypeSegmentedControl::setSelectedIndex(int index) {
 void DrawBgTypeSegmentedControl::segButtonPressedCallback(Object* sender) {
     if (sender == pureColor_ || sender == image_) {
         setSelectedIndex(sender == pureColor_ ? PureColor : Image);
-        callSelector(listener_, valueChanged_, this);
+        reportValueChanged(this);
     } else if (sender == albumButton_) {
-        callSelector(listener_, sysAlbum_, this);
+        callListener(sysAlbum_, this);
     }
 }
 

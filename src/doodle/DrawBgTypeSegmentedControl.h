@@ -9,30 +9,28 @@
 
 namespace ZembraDraw {
 
-class DrawBgTypeSegmentedControl : public engine::Node {
+class DrawBgTypeSegmentedControl : public engine::Node, public ValueChangedReporter {
 public:
     enum { PureColor = 0, Image = 1 };
 
     bool init() override;
     virtual int getSelectedIndex() const { return selectedIndex_; }
     virtual void setSelectedIndex(int index);
-    virtual engine::Object* getListener() const { return listener_; }
-    virtual void setListener(engine::Object* l) { listener_ = l; }
-    virtual SEL_Sender getValueChangedSelector() const { return valueChanged_; }
-    virtual void setValueChangedSelector(SEL_Sender s) { valueChanged_ = s; }
     virtual SEL_Sender getSysAlbumCallSelector() const { return sysAlbum_; }
     virtual void setSysAlbumCallSelector(SEL_Sender s) { sysAlbum_ = s; }
     virtual QMPlusControlButton* getPureColorButton() const { return pureColor_; }
+    virtual void setPureColorButton(QMPlusControlButton* b) { pureColor_ = b; }
     virtual QMPlusControlButton* getImageButton() const { return image_; }
+    virtual void setImageButton(QMPlusControlButton* b) { image_ = b; }
     virtual QMMenuControlButton* getSysAlbumButton() const { return albumButton_; }
+    virtual void setSysAlbumButton(QMMenuControlButton* b) { albumButton_ = b; }
 
     void segButtonPressedCallback(engine::Object* sender);
     const char* className() const override { return "DrawBgTypeSegmentedControl"; }
 
 private:
     int selectedIndex_ = -1;
-    engine::Object* listener_ = nullptr;
-    SEL_Sender valueChanged_ = nullptr, sysAlbum_ = nullptr;
+    SEL_Sender sysAlbum_ = nullptr;
     QMPlusControlButton* pureColor_ = nullptr;  // children
     QMPlusControlButton* image_ = nullptr;
     QMMenuControlButton* albumButton_ = nullptr;

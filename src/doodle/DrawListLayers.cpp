@@ -13,8 +13,8 @@ namespace ZembraDraw {
 bool DrawCellGrid::initWithWidthAndHeight(float width, float height) {
     if (!Node::init()) return false;
     setContentSize({width, height});
-    listener_ = nullptr;
-    valueChanged_ = nullptr;
+    setListener(nullptr);
+    setValueChangedSelector(nullptr);
     return true;
 }
 
@@ -53,7 +53,7 @@ void DrawCellGrid::penCellSelectedCallback(Object* sender) {
     auto* cell = dynamic_cast<Node*>(sender);
     if (!cell) return;
     setSelectedIndex(cell->getTag() - kListButtonTagBase);
-    callSelector(listener_, valueChanged_, this);
+    reportValueChanged(this);
 }
 
 QMPlusControlButton* DrawCellGrid::makeCell(Scale9Sprite* normal, Scale9Sprite* selected, int index) {

@@ -15,15 +15,11 @@ namespace ZembraDraw {
 // The first cell's tag; cell i has tag kListButtonTagBase + i.
 constexpr int kListButtonTagBase = 10086;
 
-class DrawCellGrid : public engine::Node {
+class DrawCellGrid : public engine::Node, public ValueChangedReporter {
 public:
     using ButtonArray = engine::RefVector<engine::ControlButton>;
 
     virtual bool initWithWidthAndHeight(float width, float height);
-    virtual engine::Object* getListener() const { return listener_; }
-    virtual void setListener(engine::Object* l) { listener_ = l; }
-    virtual SEL_Sender getValueChangedSelector() const { return valueChanged_; }
-    virtual void setValueChangedSelector(SEL_Sender s) { valueChanged_ = s; }
     virtual int getSelectedIndex() const { return selectedIndex_; }
     // Shows cell `index` selected and every other one pressable; an index
     // outside the grid leaves every cell pressable.
@@ -41,8 +37,6 @@ protected:
     // A cell that reports its touch-down to the grid.
     QMPlusControlButton* makeCell(engine::Scale9Sprite* normal, engine::Scale9Sprite* selected, int index);
 
-    engine::Object* listener_ = nullptr;
-    SEL_Sender valueChanged_ = nullptr;
     int selectedIndex_ = 0;
     ButtonArray buttons_;
     std::vector<int> layout_;

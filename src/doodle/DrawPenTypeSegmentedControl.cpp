@@ -31,17 +31,21 @@ bool DrawPenTypeSegmentedControl::init() {
     for (int type = 0; type < 5; ++type) {
         const Segment& seg = kSegments[type];
         QMPlusControlButton* b = QMPlusControlButton::create();
-        for (bool selected : {false, true}) {
+        for (int selected : {0, 1}) {
             Scale9Sprite* bg = frameBackground(selected ? seg.selected : seg.normal);
             if (!bg) continue;
             for (const IconLayer& layer : penIcon(type)) {
                 // The selected highlighter's glow keeps the small size.
-                bool glow = selected && std::string_view(layer.frame) == "draw_ygbicg.png";
+                const bool glow = std::string_view(layer.frame) == "draw_ygbicg.png";
                 Sprite* icon = addIcon(bg, layer.frame, selected && !glow ? 0.82f : 0.58f);
-                if (!icon) continue;
-                if (layer.tint == Tint::Color) tinted_[type].color.push_back(icon);
-                if (layer.tint == Tint::Outside) tinted_[type].outside.push_back(icon);
-                if (layer.tint == Tint::Inside) tinted_[type].inside.push_back(icon);
+                if (!icon || layer.tint == Tint::None) continue;
+                Tinted slot = layer.tint == Tint::Outside  ? DoubleColor1
+                              : layer.tint == Tint::Inside ? DoubleColor2
+                              : glow                       ? LightGlow
+                              : type == 0                  ? NormalColor
+                              : type == 1                  ? LightColor
+                                                           : ChalkColor;
+                tinted_[selected][slot] = icon;
             }
             b->setBackgroundSpriteForState(bg, selected ? ControlState::Disabled : ControlState::Normal);
             if (!selected) b->setPreferredSize(bg->getOriginalSize());
@@ -67,28 +71,30 @@ void DrawPenTypeSegmentedControl::setSelectedIndex(int index) {
     if (auto* b = button(index)) b->setEnabled(false);
 }
 
-void DrawPenTypeSegmentedControl::setNormalPenColor(Color3B c) {
-    for (Sprite* s : tinted_[0].color) s->setColor(c);
+void DrawPenTypeSegmentedControl::tint(Tinted layer, Color3B c) {
+    for (Sprite* const* look : tinted_)
+        if (Sprite* s = look[layer]) s->setColor(c);
 }
 
+void DrawPenTypeSegmentedControl::setNormalPenColor(Color3B c) { tint(NormalColor, c); }
+
 void DrawPenTypeSegmentedControl::setLightPenColor(Color3B c) {
-    for (Sprite* s : tinted_[1].color) s->setColor(c);
+    tint(LightColor, c);
+    tint(LightGlow, c);
 }
 
 void DrawPenTypeSegmentedControl::setDoubleColorPenColor(Color3B outside, Color3B inside) {
-    for (Sprite* s : tinted_[2].outside) s->setColor(outside);
-    for (Sprite* s : tinted_[2].inside) s->setColor(inside);
+    tint(DoubleColor1, outside);
+    tint(DoubleColor2, inside);
 }
 
-void DrawPenTypeSegmentedControl::setChalkPenColor(Color3B c) {
-    for (Sprite* s : tinted_[3].color) s->setColor(c);
-}
+void DrawPenTypeSegmentedControl::setChalkPenColor(Color3B c) { tint(ChalkColor, c); }
 
 void DrawPenTypeSegmentedControl::segButtonPressedCallback(Object* sender) {
     for (int type = 0; type < 5; ++type)
         if (sender == buttons_[type]) {
             setSelectedIndex(type);
-            callSelector(listener_, valueChanged_, this);
+            reportValueChanged(this);
             return;
         }
 }

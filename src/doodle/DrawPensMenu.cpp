@@ -40,14 +40,15 @@ bool DrawPensMenu::init() {
     if (!panel.background) return false;
     Sprite* bg = panel.background;
     Size bgSize = bg->getContentSize();
-    title_ = panel.title;
+    setTitleSticker(panel.title);
     titleLabel_ = panel.titleLabel;
 
     Sprite* track = Sprite::create();
     Sprite* progress = Sprite::create();
     track->setContentSize({dp(170, 340), dp(37, 74)});
     progress->setContentSize(track->getContentSize());
-    slider_ = ControlSlider::create(track, progress, Sprite::createWithSpriteFrameName("draw_tan.png"));
+    setPenWidthSlider(
+        ControlSlider::create(track, progress, Sprite::createWithSpriteFrameName("draw_tan.png")));
     if (slider_) {
         slider_->setTouchPriority(QMMenuControlButton::kTouchPriority);
         slider_->setMinimumValue(0);
@@ -61,21 +62,21 @@ bool DrawPensMenu::init() {
         bg->addChild(slider_, 0);
     }
 
-    indicator_ = Sprite::create("DrawResources/brush/pen_brush_1.png");
+    setPenWidthIndicator(Sprite::create("DrawResources/brush/pen_brush_1.png"));
     if (indicator_) {
         indicator_->setColor(colors::White);
         indicator_->setPosition(bgSize.width * 0.5f + dp(100, 200), dp(72, 144));
         bg->addChild(indicator_, 0);
     }
 
-    penTypes_ = DrawPenTypeSegmentedControl::create();
+    setPenTypeSegmentedControl(DrawPenTypeSegmentedControl::create());
     penTypes_->setAnchorPoint({0.5f, 0.5f});
     penTypes_->setListener(this);
     penTypes_->setValueChangedSelector(selector(&DrawPensMenu::penTypeSegmentedControlValueChangedCallback));
     penTypes_->setPosition(bgSize.width * 0.5f, bgSize.height - dp(68, 136));
     bg->addChild(penTypes_, 0);
 
-    colors_ = DrawPensListLayer::create(dp(250, 500), dp(210, 420));
+    setDrawPensListLayer(DrawPensListLayer::create(dp(250, 500), dp(210, 420)));
     colors_->setAnchorPoint({0.5f, 0.5f});
     colors_->setListener(this);
     colors_->setValueChangedSelector(selector(&DrawPensMenu::drawPensListLayerValueChangedCallback));
@@ -143,7 +144,7 @@ void DrawPensMenu::setDataControl(const DataControl& data) {
 void DrawPensMenu::penTypeSegmentedControlValueChangedCallback(Object*) {
     dataControl.penType = penTypes_->getSelectedIndex();
     showPenType(dataControl.penType, "Two-color Pen");
-    callSelector(listener_, penStyleChanged_, this);
+    callListener(penStyleChanged_, this);
 }
 
 void DrawPensMenu::penWidthSliderValueChangedCallback(Object*) {
@@ -191,11 +192,11 @@ void DrawPensMenu::drawPensListLayerValueChangedCallback(Object*) {
             penTypes_->setChalkPenColor(r->getUsedColorAtIndex(i));
             break;
     }
-    callSelector(listener_, penStyleChanged_, this);
-    callSelector(listener_, close_, this);
+    callListener(penStyleChanged_, this);
+    reportClose(this);
 }
 
-void DrawPensMenu::closeButtonPressedCallback(Object*) { callSelector(listener_, close_, this); }
+void DrawPensMenu::closeButtonPressedCallback(Object*) { reportClose(this); }
 
 void DrawPensMenu::keyBackClicked() { closeButtonPressedCallback(this); }
 

@@ -13,7 +13,7 @@
 
 namespace ZembraDraw {
 
-class DrawPensMenu : public engine::Layer {
+class DrawPensMenu : public engine::Layer, public CloseReporter {
 public:
     struct DataControl {
         int penType = 0;
@@ -32,17 +32,18 @@ public:
     bool init() override;
     void keyBackClicked() override;
 
-    virtual engine::Object* getListener() const { return listener_; }
-    virtual void setListener(engine::Object* l) { listener_ = l; }
     virtual SEL_Sender getPenStyleChangedSelector() const { return penStyleChanged_; }
     virtual void setPenStyleChangedSelector(SEL_Sender s) { penStyleChanged_ = s; }
-    virtual SEL_Sender getCloseSelector() const { return close_; }
-    virtual void setCloseSelector(SEL_Sender s) { close_ = s; }
     virtual DrawPenTypeSegmentedControl* getPenTypeSegmentedControl() const { return penTypes_; }
+    virtual void setPenTypeSegmentedControl(DrawPenTypeSegmentedControl* c) { penTypes_ = c; }
     virtual engine::ControlSlider* getPenWidthSlider() const { return slider_; }
+    virtual void setPenWidthSlider(engine::ControlSlider* s) { slider_ = s; }
     virtual engine::Sprite* getPenWidthIndicator() const { return indicator_; }
+    virtual void setPenWidthIndicator(engine::Sprite* s) { indicator_ = s; }
     virtual DrawPensListLayer* getDrawPensListLayer() const { return colors_; }
+    virtual void setDrawPensListLayer(DrawPensListLayer* l) { colors_ = l; }
     virtual QMSticker* getTitleSticker() const { return title_; }
+    virtual void setTitleSticker(QMSticker* s) { title_ = s; }
 
     // Loads the settings into the menu and its pieces; tells the listener nothing.
     void setDataControl(const DataControl& data);
@@ -60,9 +61,7 @@ private:
     float scaleOf(int type) const;
     int colorIndexOf(int type) const;
 
-    engine::Object* listener_ = nullptr;
     SEL_Sender penStyleChanged_ = nullptr;
-    SEL_Sender close_ = nullptr;
     DrawPenTypeSegmentedControl* penTypes_ = nullptr;  // children of the panel
     engine::ControlSlider* slider_ = nullptr;
     engine::Sprite* indicator_ = nullptr;

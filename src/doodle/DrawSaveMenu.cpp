@@ -56,11 +56,11 @@ bool DrawSaveMenu::init() {
     return true;
 }
 
-void DrawSaveMenu::closeButtonPressedCallback(Object*) { callSelector(listener_, close_, this); }
-void DrawSaveMenu::albumButtonPressedCallback(Object*) { callSelector(listener_, album_, this); }
-void DrawSaveMenu::twitterBtnPressedCallback(Object*) { callSelector(listener_, twitter_, this); }
-void DrawSaveMenu::facebookBtnPressedCallback(Object*) { callSelector(listener_, facebook_, this); }
-void DrawSaveMenu::mailBtnPressedCallback(Object*) { callSelector(listener_, mail_, this); }
+void DrawSaveMenu::closeButtonPressedCallback(Object*) { reportClose(this); }
+void DrawSaveMenu::albumButtonPressedCallback(Object*) { callListener(album_, this); }
+void DrawSaveMenu::twitterBtnPressedCallback(Object*) { callListener(twitter_, this); }
+void DrawSaveMenu::facebookBtnPressedCallback(Object*) { callListener(facebook_, this); }
+void DrawSaveMenu::mailBtnPressedCallback(Object*) { callListener(mail_, this); }
 void DrawSaveMenu::keyBackClicked() { closeButtonPressedCallback(this); }
 
 }  // namespace ZembraDraw

@@ -7,15 +7,11 @@
 
 namespace ZembraDraw {
 
-class DrawSaveMenu : public engine::Layer {
+class DrawSaveMenu : public engine::Layer, public CloseReporter {
 public:
     bool init() override;
     void keyBackClicked() override;
 
-    virtual engine::Object* getListener() const { return listener_; }
-    virtual void setListener(engine::Object* l) { listener_ = l; }
-    virtual SEL_Sender getCloseSelector() const { return close_; }
-    virtual void setCloseSelector(SEL_Sender s) { close_ = s; }
     virtual SEL_Sender getSaveToAlbumSelector() const { return album_; }
     virtual void setSaveToAlbumSelector(SEL_Sender s) { album_ = s; }
     virtual SEL_Sender getShareToTwitterSelector() const { return twitter_; }
@@ -34,8 +30,7 @@ public:
     const char* className() const override { return "DrawSaveMenu"; }
 
 private:
-    engine::Object* listener_ = nullptr;
-    SEL_Sender close_ = nullptr, album_ = nullptr, twitter_ = nullptr, facebook_ = nullptr, mail_ = nullptr;
+    SEL_Sender album_ = nullptr, twitter_ = nullptr, facebook_ = nullptr, mail_ = nullptr;
 };
 
 }  // namespace ZembraDraw

@@ -19,7 +19,7 @@ bool DrawStampsMenu::init() {
     MenuPanel panel = buildMenuPanel(this, kPanel, "Stamp", [this] { closeButtonPressedCallback(this); });
     if (!panel.background) return false;
     Size bg = panel.background->getContentSize();
-    stamps_ = DrawStampsListLayer::create(dp(260, 520), dp(280, 560));
+    setDrawStampsListLayer(DrawStampsListLayer::create(dp(260, 520), dp(280, 560)));
     stamps_->setAnchorPoint({0.5f, 0.5f});
     stamps_->setListener(this);
     stamps_->setValueChangedSelector(selector(&DrawStampsMenu::drawStampsListLayerValueChangedCallback));
@@ -35,11 +35,11 @@ void DrawStampsMenu::setSelectedIndex(int index) {
 
 void DrawStampsMenu::drawStampsListLayerValueChangedCallback(Object*) {
     setSelectedIndex(stamps_->getSelectedIndex());
-    callSelector(listener_, stampChanged_, this);
-    callSelector(listener_, close_, this);
+    callListener(stampChanged_, this);
+    reportClose(this);
 }
 
-void DrawStampsMenu::closeButtonPressedCallback(Object*) { callSelector(listener_, close_, this); }
+void DrawStampsMenu::closeButtonPressedCallback(Object*) { reportClose(this); }
 
 void DrawStampsMenu::keyBackClicked() { closeButtonPressedCallback(this); }
 

@@ -8,21 +8,18 @@
 
 namespace ZembraDraw {
 
-class DrawStampsMenu : public engine::Layer {
+class DrawStampsMenu : public engine::Layer, public CloseReporter {
 public:
     static DrawStampsMenu* create() { return engine::create<DrawStampsMenu>(); }
     bool init() override;
     void keyBackClicked() override;
 
-    virtual engine::Object* getListener() const { return listener_; }
-    virtual void setListener(engine::Object* l) { listener_ = l; }
     virtual SEL_Sender getStampChangedSelector() const { return stampChanged_; }
     virtual void setStampChangedSelector(SEL_Sender s) { stampChanged_ = s; }
-    virtual SEL_Sender getCloseSelector() const { return close_; }
-    virtual void setCloseSelector(SEL_Sender s) { close_ = s; }
     virtual int getSelectedIndex() const { return selectedIndex_; }
     virtual void setSelectedIndex(int index);
     virtual DrawStampsListLayer* getDrawStampsListLayer() const { return stamps_; }
+    virtual void setDrawStampsListLayer(DrawStampsListLayer* l) { stamps_ = l; }
 
     void drawStampsListLayerValueChangedCallback(engine::Object* sender);
     void closeButtonPressedCallback(engine::Object* sender);
@@ -30,9 +27,7 @@ public:
     const char* className() const override { return "DrawStampsMenu"; }
 
 private:
-    engine::Object* listener_ = nullptr;
     SEL_Sender stampChanged_ = nullptr;
-    SEL_Sender close_ = nullptr;
     int selectedIndex_ = 0;
     DrawStampsListLayer* stamps_ = nullptr;  // a child of the panel
 };

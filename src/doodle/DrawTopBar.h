@@ -27,15 +27,9 @@ public:
         SelectedButtonTypeEraser = 2,
     };
 
-    static DrawTopBar* create(float width, float height) {
-        auto* bar = new DrawTopBar();
-        if (!bar->initWithWidthAndHeight(width, height)) {
-            delete bar;
-            return nullptr;
-        }
-        bar->autorelease();
-        return bar;
-    }
+    static DrawTopBar* create(float width, float height) { return engine::create<DrawTopBar>(width, height); }
+    using engine::Layer::init;
+    bool init(float width, float height) { return initWithWidthAndHeight(width, height); }
     bool initWithWidthAndHeight(float width, float height);
 
     virtual engine::ControlButton* getBackButton() const { return backButton_; }

@@ -17,6 +17,7 @@ public:
 
     ~QMPopLayer() override;
     using engine::Layer::init;
+    bool init(float width, float height) { return initWithWidthAndHeight(width, height); }
     virtual bool initWithWidthAndHeight(float width, float height);
     virtual void show(bool animated);
     virtual void hide(bool animated, bool removeWhenDone);
@@ -43,13 +44,7 @@ protected:
 class QMDropDownPopLayer : public QMPopLayer {
 public:
     static QMDropDownPopLayer* create(float width, float height) {
-        auto* p = new QMDropDownPopLayer();
-        if (!p->initWithWidthAndHeight(width, height)) {
-            delete p;
-            return nullptr;
-        }
-        p->autorelease();
-        return p;
+        return engine::create<QMDropDownPopLayer>(width, height);
     }
     void show(bool animated) override;
     void hide(bool animated, bool removeWhenDone) override;

@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Random.h"
 
 using engine::Color3B;
@@ -37,6 +38,14 @@ constexpr Color3B kWheel[] = {
 
 constexpr const char* kBookNames[] = {"Cars", "Girls", "Dogs", "Cats", "Kids", "Animals", "Fruits"};
 constexpr int kBookStyles[] = {1, 2, 1, 1, 2, 1, 2};
+constexpr const char* kBookFolders[] = {"cars", "girls", "dogs", "cats", "kids", "animals", "fruits"};
+
+// A picture's full path, also for one that this build does not ship.
+std::string fullPath(const std::string& name) {
+    engine::FileUtils* files = engine::FileUtils::get();
+    std::string path = files->fullPathForFilename(name);
+    return path.empty() ? files->assetRoot() + name : path;
+}
 
 // The index randomColor gave last; a draw that repeats it moves on by one.
 unsigned lastRandomIndex = 0;
@@ -61,9 +70,15 @@ ResourcesLoader::ResourcesLoader() {
     }
     for (int b = 1; b <= 7; ++b) {
         Book book{b, kBookNames[b - 1], "coloring/book/book_" + std::to_string(b) + ".png", {}};
-        for (int c = 1; c <= 8; ++c)
+        const std::string folder = kBookFolders[b - 1];
+        for (int c = 1; c <= 8; ++c) {
+            const std::string stem = folder + "_" + std::to_string(c);
             book.cards.push_back({b, c, kBookStyles[b - 1], 0,
-                                  "coloring/card/" + std::to_string(b) + "/" + std::to_string(c) + ".png"});
+                                  "coloring/card/" + std::to_string(b) + "/" + std::to_string(c) + ".png",
+                                  "ColoringRes/" + folder + "/" + stem + ".plist",
+                                  fullPath("ColoringRes/mask/" + stem + ".png"),
+                                  fullPath("ColoringRes/base/" + stem + ".png")});
+        }
         books_.push_back(std::move(book));
     }
 }

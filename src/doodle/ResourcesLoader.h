@@ -34,6 +34,9 @@ struct Card {
     int style = 0;
     int flag = 0;
     std::string picture;
+    std::string sheet;
+    std::string maskPath;  // full paths: the outline mask and the grey base picture
+    std::string basePath;
 };
 struct Book {
     int number = 0;

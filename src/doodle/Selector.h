@@ -19,4 +19,47 @@ inline void callSelector(engine::Object* listener, SEL_Sender selector, engine::
     if (listener && selector) (listener->*selector)(sender);
 }
 
+// A widget's listener, which its selectors are called on.
+class Reporter {
+public:
+    virtual engine::Object* getListener() const { return listener_; }
+    virtual void setListener(engine::Object* l) { listener_ = l; }
+
+protected:
+    ~Reporter() = default;
+    void callListener(SEL_Sender s, engine::Object* sender) const { callSelector(listener_, s, sender); }
+
+private:
+    engine::Object* listener_ = nullptr;
+};
+
+// A choice (pen kind, colour, stamp, background kind) that tells its listener
+// when it changes.
+class ValueChangedReporter : public Reporter {
+public:
+    virtual SEL_Sender getValueChangedSelector() const { return valueChanged_; }
+    virtual void setValueChangedSelector(SEL_Sender s) { valueChanged_ = s; }
+
+protected:
+    ~ValueChangedReporter() = default;
+    void reportValueChanged(engine::Object* sender) const { callListener(valueChanged_, sender); }
+
+private:
+    SEL_Sender valueChanged_ = nullptr;
+};
+
+// A menu that asks its listener to close it; it never removes itself.
+class CloseReporter : public Reporter {
+public:
+    virtual SEL_Sender getCloseSelector() const { return close_; }
+    virtual void setCloseSelector(SEL_Sender s) { close_ = s; }
+
+protected:
+    ~CloseReporter() = default;
+    void reportClose(engine::Object* sender) const { callListener(close_, sender); }
+
+private:
+    SEL_Sender close_ = nullptr;
+};
+
 }  // namespace ZembraDraw

@@ -79,6 +79,35 @@ TEST_F(PensTest, AMoveEventGoesOutInOneDrawCallPerDabSprite) {
     }
 }
 
+// A dab sprite that only notes where it was laid.
+struct DabRecorder : Sprite {
+    std::vector<Vec2> at;
+    void visit(Renderer&, const AffineTransform&) override { at.push_back(getPosition()); }
+};
+
+TEST_F(PensTest, ASegmentIsDabbedEveryStepFromItsStartButNotAtItsEnd) {
+    struct Case {
+        Vec2 from, to;
+        int step;
+        std::vector<Vec2> dabs;
+    } cases[] = {
+        {{10, 10}, {15, 10}, 1, {{10, 10}, {11, 10}, {12, 10}, {13, 10}, {14, 10}}},
+        {{10, 10}, {10.5f, 10}, 1, {{10, 10}}},  // shorter than a point: one dab, at the start
+        {{10, 10}, {10, 10}, 1, {{10, 10}}},
+        {{0, 0}, {0, 10}, 3, {{0, 0}, {0, 3}, {0, 6}, {0, 9}}},
+        {{0, 0}, {3, 4}, 1, {{0, 0}, {0.6f, 0.8f}, {1.2f, 1.6f}, {1.8f, 2.4f}, {2.4f, 3.2f}}},
+    };
+    for (const Case& c : cases) {
+        Ref<DabRecorder> dab(engine::create<DabRecorder>());
+        canvas()->drawLine(c.from, c.to, dab, c.step, false);
+        ASSERT_EQ(dab->at.size(), c.dabs.size()) << c.to.x << "," << c.to.y << " step " << c.step;
+        for (std::size_t i = 0; i < c.dabs.size(); ++i) {
+            EXPECT_NEAR(dab->at[i].x, c.dabs[i].x, 1e-4) << i;
+            EXPECT_NEAR(dab->at[i].y, c.dabs[i].y, 1e-4) << i;
+        }
+    }
+}
+
 TEST_F(PensTest, StrokesHaveNoDarkFringeOverThePicture) {
     choosePen(0, 22);  // yellow, where a dark edge shows most
     auto before = h().pixels();

@@ -5,6 +5,7 @@
 
 #include "DoodleFixture.h"
 #include "doodle/DrawListLayers.h"
+#include "doodle/DrawPenTypeSegmentedControl.h"
 #include "doodle/DrawTopBar.h"
 #include "doodle/QMPopLayer.h"
 #include "doodle/QMSticker.h"
@@ -168,6 +169,42 @@ TEST_F(WidgetsTest, ThePopUpTellsFirstAndGoesWhenItsContentHasLeft) {
     stage->addChild(quick);
     quick->hide(false, true);
     EXPECT_EQ(stage->getChildrenCount(), 0u);
+}
+
+TEST_F(WidgetsTest, ThePenKindButtonsTintEachColourLayerOnBothLooks) {
+    using C = DrawPenTypeSegmentedControl;
+    C* kinds = C::create();
+    const Color3B red{196, 0, 0}, blue{0, 18, 255}, lime{203, 253, 0}, green{19, 185, 1}, pink{255, 99, 161};
+    kinds->setNormalPenColor(red);
+    kinds->setLightPenColor(blue);
+    kinds->setDoubleColorPenColor(lime, pink);
+    kinds->setChalkPenColor(green);
+    struct Case {
+        Sprite* (C::*normal)() const;
+        Sprite* (C::*selected)() const;
+        const char* frame;
+        Color3B want;
+    };
+    const Case cases[] = {
+        {&C::getNormalPenColorSprN, &C::getNormalPenColorSprD, "draw_qbicd.png", red},
+        {&C::getLightPenColorSprN, &C::getLightPenColorSprD, "draw_ygbicd.png", blue},
+        {&C::getLightPenLightSprN, &C::getLightPenLightSprD, "draw_ygbicg.png", blue},
+        {&C::getDoubleColorPenColor1SprN, &C::getDoubleColorPenColor1SprD, "draw_ssicd1.png", lime},
+        {&C::getDoubleColorPenColor2SprN, &C::getDoubleColorPenColor2SprD, "draw_ssicd2.png", pink},
+        {&C::getChalkPenColorSprN, &C::getChalkPenColorSprD, "draw_fbicd.png", green},
+    };
+    for (const Case& c : cases)
+        for (Sprite* layer : {(kinds->*c.normal)(), (kinds->*c.selected)()}) {
+            ASSERT_NE(layer, nullptr) << c.frame;
+            EXPECT_EQ(layer->pictureName(), c.frame);
+            EXPECT_EQ(layer->getColor(), c.want) << c.frame;
+        }
+    EXPECT_FLOAT_EQ(kinds->getNormalPenColorSprN()->getScale(), 0.58f);
+    EXPECT_FLOAT_EQ(kinds->getNormalPenColorSprD()->getScale(), 0.82f);
+    EXPECT_FLOAT_EQ(kinds->getLightPenLightSprD()->getScale(), 0.58f) << "the selected glow stays small";
+    // The random pen's picture has no colour layer to tint.
+    for (Node* layer : kinds->getRandomColorPenButton()->getBackgroundSprite()->getChildren())
+        EXPECT_EQ(static_cast<Sprite*>(layer)->getColor(), colors::White);
 }
 
 TEST_F(WidgetsTest, GridsLayOutTheirCellsRowByRowFromTheTop) {

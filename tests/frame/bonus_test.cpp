@@ -120,8 +120,7 @@ TEST_F(BonusTest, TheSecondBonusAlwaysPaysFiveHundred) {
 
 TEST_F(BonusTest, TheTenthBonusRetiresTheButtonForGood) {
     offscreen::Options o;
-    o.data = ::testing::TempDir() + "bonus-tenth";
-    std::filesystem::remove_all(o.data);
+    o.data = scratchFolder("bonus-tenth");
     start(o);
     waitingSince(86400 + 10, 9);
     openMap();
@@ -139,7 +138,6 @@ TEST_F(BonusTest, TheTenthBonusRetiresTheButtonForGood) {
     openMap();
     ASSERT_NE(button(), nullptr);
     EXPECT_FALSE(button()->isVisibleOnStage());
-    std::filesystem::remove_all(o.data);
 }
 
 TEST_F(BonusTest, AClockSetBackMakesTheBonusReady) {

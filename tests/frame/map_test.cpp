@@ -235,8 +235,7 @@ TEST_F(MapTest, TouchesDuringADriveAreIgnored) {
 
 TEST_F(MapTest, AGameClosedRightAfterPayingKeepsTheLevelOpen) {
     offscreen::Options o;
-    o.data = ::testing::TempDir() + "map-restart";
-    std::filesystem::remove_all(o.data);
+    o.data = scratchFolder("map-restart");
     start(o);
     auto seeded = passed(1, 1);
     seeded.push_back({keys::kMyCoins, 250});
@@ -262,7 +261,6 @@ TEST_F(MapTest, AGameClosedRightAfterPayingKeepsTheLevelOpen) {
     openMap();
     EXPECT_FALSE(map()->isDriving());
     EXPECT_EQ(carAt(), (Vec2{287, 202}));
-    std::filesystem::remove_all(o.data);
 }
 
 }  // namespace

@@ -37,8 +37,7 @@ TEST_F(LaunchTest, DesignSizeFollowsTheSurfaceWidth) {
 
 TEST_F(LaunchTest, FirstRunSetsItsKeysOnceAndSchedulesTheBonus) {
     Options o;
-    o.data = ::testing::TempDir() + "launch-first-run";
-    std::filesystem::remove_all(o.data);
+    o.data = scratchFolder("launch-first-run");
     start(o);
     Store* s = Store::get();
     EXPECT_EQ(s->getInt("App_first_launch"), 1);
@@ -57,7 +56,6 @@ TEST_F(LaunchTest, FirstRunSetsItsKeysOnceAndSchedulesTheBonus) {
     EXPECT_EQ(Store::get()->getInt("My_Coins"), 250);
     EXPECT_DOUBLE_EQ(Store::get()->getDouble("PLOMTA_BONUS_PRE_SAVE_TIME"), o.time - 1000);
     EXPECT_TRUE(h().javaCalls("setLocalNotification").empty());
-    std::filesystem::remove_all(o.data);
 }
 
 TEST_F(LaunchTest, MusicStartsAndFollowsTheLifeCycle) {

@@ -1,6 +1,7 @@
 // The bath, played by touch: hair and body soaped on both babies, the foam
 // rinsed off, the drops dried, the talcum bought and shaken over both.
 #include "app/SceneTable.h"
+#include "bath_play.h"
 #include "care_play.h"
 #include "engine/node/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -19,7 +20,7 @@ using Bath = ORB_BabySpaScene;
 
 namespace {
 
-class BathTest : public offscreen::GameTest {
+class BathTest : public bathtest::BathPlay<offscreen::GameTest> {
 protected:
     Bath* open(offscreen::Options o = {}, int gems = 80, bool talcumBought = false) {
         start(std::move(o));
@@ -29,73 +30,6 @@ protected:
         EXPECT_EQ(app::openSceneByName("level:4"), "");
         h().step(2);
         return onStage<Bath>();
-    }
-    Bath* level() { return onStage<Bath>(); }
-
-    Vec2 arrowSpot(int tool, int baby) {
-        const float s = sizeScale;
-        const Vec2 p = tool == Bath::Shampoo
-                           ? (baby == Boy ? Vec2{175 * s, 523 * s} : Vec2{150 * s, 524 * s})
-                           : (baby == Boy ? Vec2{158 * s, 260 * s} : Vec2{170 * s, 259 * s});
-        return world(level()->bodyOf(baby), p);
-    }
-    std::function<Vec2()> anchorOf(int tool) {
-        Node* t = level()->toolAt(tool);
-        return [t] { return worldOfPosition(t); };
-    }
-
-    // Shampoo or body wash on one baby, and the wait until it is back on its desk.
-    void pour(int tool, int baby) {
-        Finger f(h());
-        Bath* b = level();
-        ASSERT_TRUE(f.waitFor([&] { return f.ready(b, tool); })) << "tool " << tool << " never ready";
-        f.dragTo(b->toolAt(tool), arrowSpot(tool, baby));
-        ASSERT_TRUE(b->isBusy()) << "no hit for tool " << tool;
-        ASSERT_TRUE(f.waitFor([&] { return !b->isBusy() && (f.ready(b, tool) || !b->isToolPending(tool)); }));
-    }
-
-    void soapBoth(bool boyFirst) {
-        for (int tool : {Bath::Shampoo, Bath::BodyWash})
-            for (int baby : {boyFirst ? Boy : Girl, boyFirst ? Girl : Boy}) {
-                pour(tool, baby);
-                if (HasFatalFailure()) return;
-            }
-    }
-
-    // The shower over every bubble in one drag.
-    void rinse() {
-        Finger f(h());
-        Bath* b = level();
-        ASSERT_TRUE(f.waitFor([&] { return f.ready(b, Bath::Shower); }));
-        f.wait(1.0f);  // the last bubbles grow to their size
-        std::vector<std::function<Vec2()>> spots;
-        for (ORB_Element* bubble : b->getFoamBubbles()) {
-            Ref<ORB_Element> keep(bubble);
-            spots.push_back([bubble] { return worldOfPosition(bubble); });
-        }
-        f.dragThrough(b->toolAt(Bath::Shower), anchorOf(Bath::Shower), spots);
-    }
-
-    // The towel over every drop that is shown.
-    void dry() {
-        Finger f(h());
-        Bath* b = level();
-        ASSERT_TRUE(f.waitFor([&] { return f.ready(b, Bath::Towel); }, 3));
-        std::vector<std::function<Vec2()>> spots;
-        for (int i = 0; i < Bath::kDrops; ++i)
-            if (ORB_Element* drop = b->dropAt(i); drop && drop->getShow())
-                spots.push_back([b, i] { return worldOfPosition(b->dropAt(i)); });
-        f.dragThrough(b->toolAt(Bath::Towel), anchorOf(Bath::Towel), spots);
-    }
-
-    void buyTalcum() {
-        Finger f(h());
-        h().tap(offscreen::Harness::centerOf(level()->getTalcumDesk()));
-        ASSERT_TRUE(f.waitFor([&] { return h().find("js_unlock1.png") != nullptr; }, 2)) << "no shop";
-        f.wait(0.5f);
-        h().tapPicture("js_unlock1.png");
-        ASSERT_TRUE(f.waitFor([] { return Store::get()->getBool(keys::kUnlockSpaBodyWash); }, 3));
-        f.wait(0.5f);
     }
 };
 

@@ -1,6 +1,7 @@
 // A finger for the dressing level and the show screen: it opens a category,
 // drags a thumbnail so that its centre lands on a spot of the mother or a twin,
-// and finds the screens' parts by picture and by class.
+// and finds the screens' parts by picture and by class, on any fixture that
+// offers the harness as h().
 #pragma once
 
 #include <string>
@@ -39,11 +40,12 @@ inline std::string pictureOf(const Node* n) {
     return info.picture;
 }
 
-class DressingTest : public offscreen::GameTest {
-protected:
+template <class Base>
+class DressingPlay : public Base {
+public:
     void openLevel() {
         Director::get()->replaceScene(screens::level(6));
-        h().step(2);
+        this->h().step(2);
         level = onStage<ORB_NewDressedScene>();
         ASSERT_NE(level, nullptr);
     }
@@ -53,8 +55,8 @@ protected:
     }
     // Taps a category's button and lets its bar slide in.
     void openCategory(int c) {
-        ASSERT_TRUE(h().tapPicture(kButtons[c - 1])) << c;
-        h().step(20);
+        ASSERT_TRUE(this->h().tapPicture(kButtons[c - 1])) << c;
+        this->h().step(20);
     }
     Vec2 window(const Node* n, Vec2 local) const { return n->convertToWorldSpace(local); }
     // A point given in fractions of a figure's picture, in window points.
@@ -65,9 +67,9 @@ protected:
     // Drags thumbnail i of category c so that its centre ends on the spot.
     void dragOnto(int c, int i, Vec2 to) {
         WVTouchableSprite* thumb = level->item(c, i);
-        const Vec2 from = h().centerOf(thumb);
-        h().drag(from, to, 8);
-        h().step(15);
+        const Vec2 from = this->h().centerOf(thumb);
+        this->h().drag(from, to, 8);
+        this->h().step(15);
     }
     Vec2 motherSpot(float fx, float fy) const { return spot(level->getMotherBody(), fx, fy); }
     Vec2 girlSpot(float fx, float fy) const { return spot(level->getGirlFigure(), fx, fy); }
@@ -84,5 +86,7 @@ protected:
 
     ORB_NewDressedScene* level = nullptr;
 };
+
+using DressingTest = DressingPlay<offscreen::GameTest>;
 
 }  // namespace dresstest

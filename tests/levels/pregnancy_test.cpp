@@ -11,6 +11,7 @@
 #include "engine/render/Texture2D.h"
 #include "frame/end/YL_Congratulations.h"
 #include "levels/pregnancy/YL_PregnantWomenScene.h"
+#include "pregnancy_play.h"
 #include "shell/DesignGlobals.h"
 #include "shell/GameSharedService.h"
 
@@ -28,7 +29,7 @@ bool shows(Sprite* s, const char* picture) {
 }
 bool pulsing(Node* n) { return n->numberOfRunningActions() > 0; }
 
-class PregnancyTest : public offscreen::GameTest {
+class PregnancyTest : public pregnancytest::PregnancyPlay<offscreen::GameTest> {
 protected:
     Level* open(offscreen::Options o = {}, int gems = 20, bool fanBought = false) {
         start(std::move(o));
@@ -42,98 +43,6 @@ protected:
         h().step(2);
         return level();
     }
-    Level* level() { return onStage<Level>(); }
-    Finger finger() { return Finger(h()); }
-
-    // A point of the mother, given in the art's units, in the window.
-    Vec2 onMother(Vec2 units) { return world(level()->getBody(), units * sizeScale); }
-    Vec2 markerCentre() {
-        Sprite* m = level()->getMarker();
-        const Size s = m->getContentSize();
-        return world(m, {s.width / 2, s.height / 2});
-    }
-
-    // Where the tool's working point must go for a hit, once its drag has begun.
-    Vec2 aimFor(int tool) {
-        static const Vec2 marks[] = {{320, 404}, {320, 404}, {310, 650}, {472, 448}, {310, 650},
-                                     {310, 650}, {310, 650}, {320, 404}, {480, 700}};
-        Vec2 at = onMother(marks[tool]);
-        WVTouchableSprite* t = level()->toolAt(tool);
-        const Vec2 size =
-            world(t, {t->getContentSize().width, t->getContentSize().height}) - world(t, {0, 0});
-        if (tool == Level::Earphones) at = at - size * 0.15f;
-        if (tool == Level::Fan) at.y += size.y / 2;
-        return at;
-    }
-
-    // Drags the due tool so that it hits; false when it never became ready.
-    bool bring(int tool, Vec2 to = {-1, -1}) {
-        Finger f = finger();
-        Level* l = level();
-        if (!f.waitFor([&] { return f.ready(l, tool); })) {
-            ADD_FAILURE() << "tool " << tool << " never ready";
-            return false;
-        }
-        WVTouchableSprite* t = l->toolAt(tool);
-        const bool hit = to.x < 0;
-        const Vec2 start = offscreen::Harness::centerOf(t);
-        h().down(1, start);
-        h().step();
-        const Vec2 by = (hit ? aimFor(tool) : to) - worldOfPosition(t);
-        for (int i = 1; i <= 10; ++i) {
-            h().move(1, start + by * (float(i) / 10));
-            h().step();
-        }
-        h().up(1, start + by);
-        h().step();
-        return true;
-    }
-
-    void rubOil() {
-        Finger f = finger();
-        ASSERT_TRUE(f.waitFor([&] { return level()->getHand() != nullptr; }, 3)) << "no hand";
-        Sprite* third = level()->getOil(2);
-        const Vec2 c = offscreen::Harness::centerOf(third);
-        h().down(7, c + Vec2{-10, 0});
-        h().step();
-        h().move(7, c);
-        h().step();
-        h().up(7, c);
-        h().step();
-    }
-
-    void pumpCuff(int taps) {
-        Finger f = finger();
-        ASSERT_TRUE(f.waitFor([&] { return level()->getPressureState() == Level::Pressure::CuffOn; }, 2));
-        for (int i = 0; i < taps; ++i) h().tap(markerCentre());
-    }
-
-    void playPageOne() {
-        ASSERT_TRUE(bring(Level::OliveOil));
-        rubOil();
-        ASSERT_TRUE(bring(Level::Clothes));
-        ASSERT_TRUE(bring(Level::Thermometer));
-        ASSERT_TRUE(bring(Level::Cuff));
-        pumpCuff(10);
-        ASSERT_TRUE(bring(Level::Oxygen));
-    }
-    void playPageTwoToFan() {
-        ASSERT_TRUE(bring(Level::Vitamins));
-        for (int bite = 0; bite < 3; ++bite) ASSERT_TRUE(bring(Level::Fork));
-        ASSERT_TRUE(bring(Level::Earphones));
-    }
-
-    void buyFan() {
-        Finger f = finger();
-        WVTouchableSprite* fan = level()->toolAt(Level::Fan);
-        h().tap(offscreen::Harness::centerOf(fan));
-        ASSERT_TRUE(f.waitFor([&] { return h().find("js_unlock1.png") != nullptr; }, 2)) << "no shop";
-        f.wait(0.5f);
-        h().tapPicture("js_unlock1.png");
-        ASSERT_TRUE(f.waitFor([] { return Store::get()->getBool(keys::kUnlockFan); }, 3));
-        f.wait(0.5f);
-    }
-
     // Each tool: pending, done, enabled, at home, visible; and the level's flags.
     std::string dump() {
         Level* l = level();

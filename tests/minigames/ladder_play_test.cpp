@@ -2,6 +2,8 @@
 // screen through the count-down, a player who reads the stair and presses the
 // one-step or two-step button, the 45-second clock or a bomb, the result and
 // back to the hub; the stair's rules; pause; a long run's node count.
+#include "ladder_play.h"
+
 #include <set>
 
 #include "minigames/framework/MiniGamePause.h"
@@ -13,11 +15,7 @@
 namespace mgtest {
 namespace {
 
-using Ladder = MiniGameJumpLadderScene;
-
-std::string lj(const std::string& name) { return "MiniGames/JumpLadder/" + name; }
-
-class LadderTest : public MiniGameTest {
+class LadderTest : public LadderPlay<MiniGameTest> {
 protected:
     // From the title: the hub, the ladder's card, the instruction screen's start.
     Ladder* openFromHub() {
@@ -27,27 +25,6 @@ protected:
         EXPECT_TRUE(tapUI("start.png"));
         h().step(32);
         return findClass<Ladder>();
-    }
-    // Steps through the count-down to the first playing frame.
-    void countDown(Ladder* game) {
-        for (int i = 0; i < 300 && game->state() == Ladder::RunState::NotStarted; ++i) h().step(1);
-        ASSERT_EQ(game->state(), Ladder::RunState::Playing);
-    }
-    // Presses a button and waits for the landing.
-    void hop(int n) {
-        ASSERT_TRUE(h().tapPicture(lj(n == 1 ? "anniu3.png" : "anniu1.png")));
-        h().step(12);
-    }
-    // Whether the cloud k ahead of the child carries the bomb, as the screen shows it.
-    bool bombAhead(Ladder* game, int k) {
-        LadderProp* p = game->clouds().at(std::size_t(game->childIndex() + k));
-        return p && p->item() && p->item()->pictureName() == lj("zd.png");
-    }
-    // The scripted player: two steps unless the cloud two ahead is a bomb.
-    int safeHop(Ladder* game) {
-        const int n = bombAhead(game, 2) ? 1 : 2;
-        hop(n);
-        return n;
     }
     bool gameOverShown() { return h().find(ui("gameOver.png")) != nullptr; }
     std::set<std::string> labelTexts() {

@@ -43,10 +43,15 @@ Animation* traceFrames(Texture2D* texture, float perFrame) {
 
 // --- move handlers -----------------------------------------------------------
 
+void NB::land(WVTouchableSprite* tool) {
+    tool->setTouchEnabled(false);
+    if (topBar) topBar->showSkipButton(true);
+}
+
 void NB::moveBultrasoundLiquid() {
     if (placed[GelOn] || !promptHolds(GelArrow, gelTool->getParent(), gelTool->getPosition())) return;
     const float s = sizeScale;
-    gelTool->setTouchEnabled(false);
+    land(gelTool);
     const Vec2 target = pointIn(motherBody, {320 * s, 466 * s}, gelTool->getParent());
     gelTool->runAction(sequence(spawn(moveTo(0.3f, target), rotateTo(0.3f, -120)),
                                 call([this] { afterMoveToTarget(gelTool); })));
@@ -57,7 +62,7 @@ void NB::moveBchaoyiSp() {
     if (probeTool->getPositionY() > 0.8f * H()) probeTool->setPositionY(0.8f * H());
     Sprite* arrow = promptAt(ProbeArrow);
     if (!arrow || !promptHolds(ProbeArrow, probeTool->getParent(), probeTool->getPosition())) return;
-    probeTool->setTouchEnabled(false);
+    land(probeTool);
     placed[ProbeOn] = true;
     const Vec2 target = pointIn(arrow->getParent(), arrow->getPosition(), probeTool->getParent());
     probeTool->runAction(sequence(moveTo(0.3f, target), call([this] { afterMoveToTarget(probeTool); })));
@@ -72,7 +77,7 @@ void NB::moveCardiogram() {
     removeIconPicture();
     placed[PadsOn] = true;
     changePrompt(EcgArrow);
-    ecgTool->setTouchEnabled(false);
+    land(ecgTool);
     const Size m = motherBody->getContentSize();
     const Vec2 target = pointIn(motherBody, {0.5f * m.width, 0.43f * m.height}, ecgTool->getParent());
     ecgTool->runAction(sequence(moveTo(0.3f, target), call([this] { afterMoveToTarget(ecgTool); })));
@@ -89,7 +94,7 @@ void NB::moveOxygenMask() {
         return;
     const float s = sizeScale;
     placed[MaskOn] = true;
-    maskTool->setTouchEnabled(false);
+    land(maskTool);
     const Vec2 target = pointIn(motherBody, {320 * s, 702 * s}, maskTool->getParent());
     maskTool->runAction(sequence(moveTo(0.3f, target), call([this] { afterMoveToTarget(maskTool); })));
     changePrompt(MaskArrow);
@@ -102,7 +107,7 @@ void NB::moveForcepSp(WVTouchableSprite* clamp) {
     Sprite* body = girl ? girlBody : boyBody;
     Sprite* arrow = promptAt(id);
     if (!cord || !arrow || !promptHolds(id, clamp->getParent(), clamp->getPosition())) return;
-    clamp->setTouchEnabled(false);
+    land(clamp);
     if (!girl) clamp->getParent()->reorderChild(clamp, 13);
     placed[girl ? GirlClamped : BoyClamped] = true;
     const Vec2 p = arrow->getPosition();
@@ -119,7 +124,7 @@ void NB::moveForcepSp(WVTouchableSprite* clamp) {
 void NB::moveScissorSp() {
     Sprite* arrow = promptAt(ScissorsArrow);
     if (!arrow || cutCount > 1 || !scissorsTool->getBoundingBox().intersects(arrow->getBoundingBox())) return;
-    scissorsTool->setTouchEnabled(false);
+    land(scissorsTool);
     Sprite* body = cutCount == 0 ? girlBody : boyBody;
     if (cutCount == 1) placed[SecondCut] = true;
     const Size a = arrow->getContentSize();
@@ -137,7 +142,7 @@ void NB::moveEtamineSp(WVTouchableSprite* patch) {
     Sprite* body = girl ? girlBody : boyBody;
     Node* stump = body ? body->getChildByTag(kStumpTag) : nullptr;
     if (!stump || !promptMeets(id, patch, {-0.5f, -0.5f})) return;
-    patch->setTouchEnabled(false);
+    land(patch);
     placed[girl ? GirlPatched : BoyPatched] = true;
     const float below = 0.12f * patch->getContentSize().height;
     const Vec2 on =
@@ -159,7 +164,7 @@ void NB::moveBathTowelSp(WVTouchableSprite* towel) {
     Sprite* body = girl ? girlBody : boyBody;
     if (!body || !promptMeets(id, towel, {-0.5f, -0.5f})) return;
     removeIconPicture();
-    towel->setTouchEnabled(false);
+    land(towel);
     placed[girl ? GirlWrapped : BoyWrapped] = true;
     const Size b = body->getContentSize();
     const Vec2 at = body->getPosition();

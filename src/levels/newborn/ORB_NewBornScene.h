@@ -88,6 +88,9 @@ public:
     void moveScissorSp();
     void moveEtamineSp(WVTouchableSprite* patch);  // navel patch
     void moveBathTowelSp(WVTouchableSprite* towel);
+    // A drag that reaches its target ends without a drag-end call (the tool is
+    // switched off under the finger), so the skip button comes back here.
+    void land(WVTouchableSprite* tool);
 
     // The chain: a tool has landed, its effect has ended, a tool is counted.
     void afterMoveToTarget(WVTouchableSprite* tool);
