@@ -30,6 +30,11 @@ public:
     static engine::Layer* showPopupScrollViewWithDelegate(MiniGameScrollViewDelegate* dataSource);
     static MiniGameScrollView* createWithSize(engine::Size viewSize, engine::Node* container);
 
+    // After the engine's set-up: no data source, no cells, touches passed on.
+    void initScrollView() {
+        dataSource_ = nullptr;
+        initGrid();
+    }
     void setDataSource(MiniGameScrollViewDelegate* d) { dataSource_ = d; }
     void reloadData() { rebuildGrid(); }
     bool passesTouches() const { return isScrolling(); }
