@@ -112,6 +112,7 @@ bool Harness::launch() {
     Store::reopen(options_.data);
 
     sys::setStartTime(options_.time, [this] { return Director::get()->time(); });
+    sys::setTimeOffset(0);  // a clock moved by an earlier run does not carry over
     setCurrentLanguage(languageFromLocale(options_.language));
 
     setMissingAssetHook([this](const std::string& name) {

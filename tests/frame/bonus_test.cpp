@@ -9,6 +9,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/MenuItem.h"
 #include "frame/bonus/WVBonusMenuItem.h"
+#include "kit/ImageLabel.h"
 #include "map_stage.h"
 
 using namespace engine;
@@ -81,6 +82,7 @@ TEST_F(BonusTest, TheFirstBonusCountsDownAnHourThenBlinksAndPays) {
     h().tap(h().centerOf(all[0]));  // still rising: not yet
     EXPECT_EQ(taken(), 0);
     h().step(40);
+    const int before = coins();
     h().tap(h().centerOf(all[1]));
     h().tap(h().centerOf(all[2]));  // one box only
     EXPECT_EQ(taken(), 1);
@@ -91,7 +93,6 @@ TEST_F(BonusTest, TheFirstBonusCountsDownAnHourThenBlinksAndPays) {
     EXPECT_EQ(h().javaCalls("setLocalNotification").back(),
               "3,,Your Daily Bonus is ready! Get it Now!,259200");
 
-    const int before = coins();
     std::set<std::string> shown;
     for (int frame = 0; frame < 60 * 5 && layerOpen(); ++frame) {
         h().step(1);
@@ -102,6 +103,49 @@ TEST_F(BonusTest, TheFirstBonusCountsDownAnHourThenBlinksAndPays) {
     const int won = coins() - before;
     EXPECT_TRUE(won == 100 || won == 300) << won;
     EXPECT_EQ(shown.size(), 3u);  // the chosen amount and the two that were missed
+}
+
+// The countdown stops while a scene lies over the map (the mini-games) and
+// goes on when the map is shown again, up to the blink.
+TEST_F(BonusTest, TheCountdownGoesOnUnderAPushedScene) {
+    start();
+    openMap();
+    EXPECT_EQ(countdown(), "01:00:00");
+    Director::get()->pushScene(Scene::create());
+    h().step(2);
+    Director::get()->popScene();
+    h().step(2);
+
+    h().moveClock(600);
+    h().step(7);
+    const long since = long(Store::get()->getDouble(keys::kBonusPreSaveTime));
+    const long left = 3600 - (long(sys::now()) - since);
+    ASSERT_LT(left, 3600 - 590);
+    EXPECT_EQ(countdown(), WVBonusMenuItem::formatlastTime(left));
+    h().moveClock(double(left));
+    h().step(7);
+    EXPECT_TRUE(ready());
+}
+
+// A game closed while the chosen box opens keeps what it won: the coins are
+// saved with the count that uses the bonus up; the bar counts them up only
+// when the amount is shown.
+TEST_F(BonusTest, TheCoinsAreSavedWithTheBonusTheyCome) {
+    start();
+    waitingSince(86400, 1);
+    seed(passed(0, 1));  // the car stays parked
+    openMap();
+    auto* bar = running<ORB_CommonTopToolBarLayer>("ORB_CommonTopToolBarLayer");
+    ASSERT_NE(bar, nullptr);
+    takeBonus();
+    EXPECT_EQ(taken(), 2);
+    EXPECT_EQ(coins(), 500);
+    EXPECT_FALSE(Store::get()->hasUnflushedWrites());
+    h().step(30);
+    EXPECT_EQ(bar->getCoinsLabel()->getText(), "0");
+    h().step(60 * 5);
+    EXPECT_EQ(bar->getCoinsLabel()->getText(), "500");
+    EXPECT_EQ(coins(), 500);
 }
 
 TEST_F(BonusTest, TheSecondBonusAlwaysPaysFiveHundred) {

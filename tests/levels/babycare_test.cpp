@@ -34,39 +34,21 @@ class BabyCareTest : public babycaretest::BabyCarePlay<offscreen::GameTest> {
 protected:
     Care* open(offscreen::Options o = {}, int gems = 100, bool lampBought = false) {
         start(std::move(o));
-        caretest::setPurse(0, gems);
-        Store::get()->setBool(keys::kUnlockCareLight, lampBought);
-        Store::get()->flush();
-        GameSharedService::getGameInstance()->lastPassedLevel = 0;
-        EXPECT_EQ(app::openSceneByName("level:5"), "");
+        caretest::enterLevel(5, gems, keys::kUnlockCareLight, lampBought);
         h().step(2);
         return level();
     }
-    void expectBankedAndPassed(int coins) {
-        EXPECT_EQ(Store::get()->getInt(keys::kMyCoins), coins);
-        EXPECT_TRUE(Store::get()->getBool(keys::kLevelPassed[5]));
-    }
+    void expectBankedAndPassed(int coins) { caretest::expectBankedAndPassed(5, coins); }
 };
 
 TEST_F(BabyCareTest, PlayedFromTheTipScreenItBanksFiveHundredCoinsOnEverySurface) {
-    struct Case {
-        int w, h;
-        bool boyFirst;
-    };
-    for (Case c : {Case{480, 800, true}, Case{1080, 2400, false}, Case{768, 1024, true}}) {
-        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    for (caretest::Surface c : caretest::kSurfaces) {
+        SCOPED_TRACE(caretest::nameOf(c));
         start(offscreen::sized(c.w, c.h));
         caretest::setPurse(0, 100);
-        ASSERT_EQ(app::openSceneByName("tip:5"), "");
         Finger f = finger();
-        f.wait(1.0f);
-        if (h().find("jbbz_ok1.png")) {  // the first visit's tip
-            h().tapPicture("jbbz_ok1.png");
-            f.wait(1.0f);
-        }
-        ASSERT_TRUE(h().tapPicture("ui_tsjm_qq_3.png"));
-        ASSERT_TRUE(f.waitFor([&] { return level() != nullptr; }, 3));
-        h().step(2);
+        f.startFromTip(5, [&] { return level() != nullptr; });
+        if (HasFatalFailure()) return;
         Care* care = level();
         playUpTo(Care::Lamp, c.boyFirst);
         if (HasFatalFailure()) return;
@@ -226,7 +208,7 @@ TEST_F(BabyCareTest, ThreeSpoonfulsEachInAnyOrderThenBothFacesWiped) {
 }
 
 TEST_F(BabyCareTest, TheLampCanBeBoughtWhenDueEarlyOrOnAnEarlierVisit) {
-    enum class When { Due, Early, EarlierVisit };
+    using caretest::When;
     for (When when : {When::Due, When::Early, When::EarlierVisit}) {
         SCOPED_TRACE(int(when));
         Care* c = open({}, 100, when == When::EarlierVisit);
@@ -242,10 +224,7 @@ TEST_F(BabyCareTest, TheLampCanBeBoughtWhenDueEarlyOrOnAnEarlierVisit) {
             EXPECT_FALSE(c->getLockBadge()->isVisible());
             EXPECT_FALSE(c->toolAt(Care::Lamp)->isTouchEnabled());
             // Covered and uncovered: the bought lamp still waits its turn.
-            Director::get()->pushScene(Scene::create());
-            h().step(2);
-            Director::get()->popScene();
-            h().step(2);
+            f.coverAndUncover();
             EXPECT_FALSE(c->toolAt(Care::Lamp)->isTouchEnabled());
         }
         playUpTo(Care::Lamp);
@@ -300,23 +279,12 @@ TEST_F(BabyCareTest, SkipThenCloseLeavesTheLevelPlayable) {
 }
 
 TEST_F(BabyCareTest, CoveringOrPausingInTheMiddleOfAnEffectLosesNothing) {
-    enum class Break { Cover, Pause };
+    using caretest::Break;
     for (Break how : {Break::Cover, Break::Pause}) {
-        SCOPED_TRACE(how == Break::Cover ? "cover" : "pause");
+        SCOPED_TRACE(caretest::breakName(how));
         Care* c = open({}, 100, true);
         Finger f = finger();
-        auto interrupt = [&] {
-            if (how == Break::Cover) {
-                Director::get()->pushScene(Scene::create());
-                h().step(120);
-                Director::get()->popScene();
-            } else {
-                h().pause();
-                h().step(120);
-                h().resume();
-            }
-            h().step(1);
-        };
+        auto interrupt = [&] { f.interrupt(how); };
         // In the middle of a drink, a spoonful, a wipe and the blanket's spreading.
         for (int tool : {Care::Bottle, Care::Spoon, Care::Tissue, Care::Blanket}) {
             playUpTo(tool);
@@ -356,45 +324,15 @@ TEST_F(BabyCareTest, RandomFingersNeverLeaveTheLevelStranded) {
             const int tool = int(random() % Care::kToolCount);
             return tool == Care::Tissue || tool == Care::Lamp ? anywhere() : target(tool, int(random() % 2));
         };
+        const caretest::Monkey monkey{onATool, anywhere, onABaby, 0.4f};
         for (int round = 0; round < 260; ++round) {
-            const int fingers = 1 + int(random() % 3);
-            Vec2 at[3];
-            for (int i = 0; i < fingers; ++i) {
-                at[i] = random() % 3 ? onATool() : anywhere();
-                h().down(i + 1, at[i]);
-            }
-            const int moves = int(random() % 12);
-            for (int m = 0; m < moves; ++m) {
-                for (int i = 0; i < fingers; ++i) {
-                    const Vec2 to = random() % 2 ? onABaby()
-                                                 : at[i] + Vec2{float(int(random() % 81) - 40),
-                                                                float(int(random() % 81) - 40)};
-                    at[i] = at[i] + (to - at[i]) * 0.4f;
-                    h().move(i + 1, at[i]);
-                }
-                h().step(1 + int(random() % 3));
-            }
-            for (int i = 0; i < fingers; ++i) {
-                if (random() % 8 == 0)
-                    h().cancel(i + 1);
-                else
-                    h().up(i + 1, at[i]);
-            }
-            h().step(int(random() % 40));
-            if (random() % 60 == 0) {
-                h().pause();
-                h().resume();
-            }
+            f.scramble(random, monkey);
             if (caretest::runningLayerClass() != "ORB_BabyCareScene") break;
         }
         if (caretest::runningLayerClass() != "ORB_BabyCareScene") continue;  // it got out the proper way
 
-        if (c->getToolBook()->isOpen()) {
-            f.wait(1.0f);
-            h().tapPicture("td_close_1.png");
-        }
-        ASSERT_TRUE(f.waitFor([&] { return !c->isBusy(); }, 15)) << "stuck in an effect";
-        f.wait(1.0f);
+        f.settle(c, 1.0f);
+        if (HasFatalFailure()) return;
         const bool ending = !c->isToolPending(Care::Lamp);
         EXPECT_TRUE(ending || f.skipShown(c))
             << "neither finished nor skippable; pending " << c->isToolPending(0) << c->isToolPending(1)

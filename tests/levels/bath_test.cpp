@@ -24,10 +24,7 @@ class BathTest : public bathtest::BathPlay<offscreen::GameTest> {
 protected:
     Bath* open(offscreen::Options o = {}, int gems = 80, bool talcumBought = false) {
         start(std::move(o));
-        caretest::setPurse(0, gems);
-        Store::get()->setBool(keys::kUnlockSpaBodyWash, talcumBought);
-        Store::get()->flush();
-        EXPECT_EQ(app::openSceneByName("level:4"), "");
+        caretest::enterLevel(4, gems, keys::kUnlockSpaBodyWash, talcumBought);
         h().step(2);
         return onStage<Bath>();
     }

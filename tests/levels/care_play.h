@@ -4,16 +4,19 @@
 #pragma once
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "GameTest.h"
+#include "app/SceneTable.h"
 #include "engine/app/Director.h"
 #include "engine/node/Layer.h"
 #include "engine/platform/Store.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "levels/care/ORB_CareScene.h"
+#include "shell/GameSharedService.h"
 #include "shell/StoredKeys.h"
 
 namespace caretest {
@@ -49,6 +52,49 @@ inline void setPurse(int coins, int gems) {
     store->setInt(keys::kMyLevel, 3);
     store->flush();
 }
+
+// The windows a level is played through on: a phone, a tall phone and a
+// tablet, with the baby served first changing from one to the next.
+struct Surface {
+    int w, h;
+    bool boyFirst;
+};
+inline constexpr Surface kSurfaces[] = {{480, 800, true}, {1080, 2400, false}, {768, 1024, true}};
+inline std::string nameOf(Surface s) { return std::to_string(s.w) + "x" + std::to_string(s.h); }
+
+// The level ended with the coins banked and its passed key stored.
+inline void expectBankedAndPassed(int level, int coins) {
+    EXPECT_EQ(engine::Store::get()->getInt(keys::kMyCoins), coins);
+    EXPECT_TRUE(engine::Store::get()->getBool(keys::kLevelPassed[level]));
+}
+
+// When the locked tool is bought: once it is due, before its turn, or on an
+// earlier visit.
+enum class When { Due, Early, EarlierVisit };
+
+// Opens level n straight away with a purse of gems and the level's lock key
+// stored as bought or not; nothing of an earlier level is handed over.
+inline void enterLevel(int n, int gems, const char* lockKey, bool bought, int myLevel = 3) {
+    setPurse(0, gems);
+    auto* store = engine::Store::get();
+    store->setInt(keys::kMyLevel, myLevel);
+    store->setBool(lockKey, bought);
+    store->flush();
+    GameSharedService::getGameInstance()->lastPassedLevel = 0;
+    EXPECT_EQ(app::openSceneByName("level:" + std::to_string(n)), "");
+}
+
+// How a level is interrupted in the middle of an effect: another scene pushed
+// over it for two seconds, or the game paused for as long.
+enum class Break { Cover, Pause };
+inline const char* breakName(Break how) { return how == Break::Cover ? "cover" : "pause"; }
+
+// Where a monkey's fingers go: onto a tool, anywhere, and the spot a finger
+// that wanders off jumps part of the way towards (pull is how far).
+struct Monkey {
+    std::function<Vec2()> onATool, anywhere, wanderTo;
+    float pull = 0.3f;
+};
 
 class Finger {
 public:
@@ -101,6 +147,87 @@ public:
     void dragTo(Node* tool, Vec2 target) {
         dragPointTo(
             tool, [tool] { return worldOfPosition(tool); }, target);
+    }
+
+    // Level n from its tip screen: past the first visit's tip, the start button,
+    // until entered says the level is on stage.
+    void startFromTip(int n, const std::function<bool()>& entered) {
+        ASSERT_EQ(app::openSceneByName("tip:" + std::to_string(n)), "");
+        wait(1.0f);
+        if (h_.find("jbbz_ok1.png")) {  // the first visit's tip
+            h_.tapPicture("jbbz_ok1.png");
+            wait(1.0f);
+        }
+        ASSERT_TRUE(h_.tapPicture("ui_tsjm_qq_3.png"));
+        ASSERT_TRUE(waitFor(entered, 3));
+        h_.step(2);
+    }
+
+    // One round of random fingers: one to three land (mostly on a tool), wander
+    // a little or jump towards a spot, then lift or are cancelled; now and then
+    // the game is paused and resumed.
+    void scramble(std::mt19937& random, const Monkey& m) {
+        const int fingers = 1 + int(random() % 3);
+        Vec2 at[3];
+        for (int i = 0; i < fingers; ++i) {
+            at[i] = random() % 3 ? m.onATool() : m.anywhere();
+            h_.down(i + 1, at[i]);
+        }
+        const int moves = int(random() % 12);
+        for (int k = 0; k < moves; ++k) {
+            for (int i = 0; i < fingers; ++i) {
+                const Vec2 to = random() % 2 ? m.wanderTo()
+                                             : at[i] + Vec2{float(int(random() % 81) - 40),
+                                                            float(int(random() % 81) - 40)};
+                at[i] = at[i] + (to - at[i]) * m.pull;
+                h_.move(i + 1, at[i]);
+            }
+            h_.step(1 + int(random() % 3));
+        }
+        for (int i = 0; i < fingers; ++i) {
+            if (random() % 8 == 0)
+                h_.cancel(i + 1);
+            else
+                h_.up(i + 1, at[i]);
+        }
+        h_.step(int(random() % 40));
+        if (random() % 60 == 0) {
+            h_.pause();
+            h_.resume();
+        }
+    }
+
+    // After a monkey: an open tool book is closed and the level's effects run out.
+    void settle(ORB_CareScene* level, float after) {
+        if (level->getToolBook()->isOpen()) {
+            wait(1.0f);
+            h_.tapPicture("td_close_1.png");
+        }
+        ASSERT_TRUE(waitFor([&] { return !level->isBusy(); }, 15)) << "stuck in an effect";
+        wait(after);
+    }
+
+    // The running level is covered by another scene for a moment; what happens
+    // while it is covered is up to the caller.
+    void coverAndUncover(const std::function<void()>& whileCovered = [] {}) {
+        engine::Director::get()->pushScene(engine::Scene::create());
+        h_.step(2);
+        whileCovered();
+        engine::Director::get()->popScene();
+        h_.step(2);
+    }
+
+    void interrupt(Break how) {
+        if (how == Break::Cover) {
+            engine::Director::get()->pushScene(engine::Scene::create());
+            h_.step(120);
+            engine::Director::get()->popScene();
+        } else {
+            h_.pause();
+            h_.step(120);
+            h_.resume();
+        }
+        h_.step(1);
     }
 
     // The tool can be picked up: back on its desk, nothing acting.

@@ -33,39 +33,21 @@ class ClinicTest : public clinictest::ClinicPlay<offscreen::GameTest> {
 protected:
     Clinic* open(offscreen::Options o = {}, int gems = 60, bool tissueBought = false) {
         start(std::move(o));
-        caretest::setPurse(0, gems);
-        Store::get()->setBool(keys::kUnlockDoctorTissue, tissueBought);
-        Store::get()->flush();
-        GameSharedService::getGameInstance()->lastPassedLevel = 0;
-        EXPECT_EQ(app::openSceneByName("level:3"), "");
+        caretest::enterLevel(3, gems, keys::kUnlockDoctorTissue, tissueBought);
         h().step(2);
         return level();
     }
-    void expectBankedAndPassed(int coins) {
-        EXPECT_EQ(Store::get()->getInt(keys::kMyCoins), coins);
-        EXPECT_TRUE(Store::get()->getBool(keys::kLevelPassed[3]));
-    }
+    void expectBankedAndPassed(int coins) { caretest::expectBankedAndPassed(3, coins); }
 };
 
 TEST_F(ClinicTest, PlayedFromTheTipScreenItBanksThreeHundredCoinsOnEverySurface) {
-    struct Case {
-        int w, h;
-        bool boyFirst;
-    };
-    for (Case c : {Case{480, 800, true}, Case{1080, 2400, false}, Case{768, 1024, true}}) {
-        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    for (caretest::Surface c : caretest::kSurfaces) {
+        SCOPED_TRACE(caretest::nameOf(c));
         start(offscreen::sized(c.w, c.h));
         caretest::setPurse(0, 60);
-        ASSERT_EQ(app::openSceneByName("tip:3"), "");
         Finger f = finger();
-        f.wait(1.0f);
-        if (h().find("jbbz_ok1.png")) {  // the first visit's tip
-            h().tapPicture("jbbz_ok1.png");
-            f.wait(1.0f);
-        }
-        ASSERT_TRUE(h().tapPicture("ui_tsjm_qq_3.png"));
-        ASSERT_TRUE(f.waitFor([&] { return level() != nullptr; }, 3));
-        h().step(2);
+        f.startFromTip(3, [&] { return level() != nullptr; });
+        if (HasFatalFailure()) return;
         EXPECT_TRUE(h().find("boy_fashao.png") && h().find("girl_biti.png"));
         playRest(c.boyFirst);
         if (HasFatalFailure()) return;
@@ -180,7 +162,7 @@ TEST_F(ClinicTest, TheDropperOpensTheMouthsItIsCarriedTo) {
 }
 
 TEST_F(ClinicTest, TheTissueCanBeBoughtWhenDueEarlyOrOnAnEarlierVisit) {
-    enum class When { Due, Early, EarlierVisit };
+    using caretest::When;
     for (When when : {When::Due, When::Early, When::EarlierVisit}) {
         SCOPED_TRACE(int(when));
         Clinic* c = open({}, 60, when == When::EarlierVisit);
@@ -194,11 +176,7 @@ TEST_F(ClinicTest, TheTissueCanBeBoughtWhenDueEarlyOrOnAnEarlierVisit) {
         use(Clinic::Thermometer, Boy);
         if (when == When::Early) {
             // Bought elsewhere while the clinic is covered: the badge goes, the tissue waits its turn.
-            Director::get()->pushScene(Scene::create());
-            h().step(2);
-            Store::get()->setBool(keys::kUnlockDoctorTissue, true);
-            Director::get()->popScene();
-            h().step(2);
+            f.coverAndUncover([] { Store::get()->setBool(keys::kUnlockDoctorTissue, true); });
             EXPECT_FALSE(badge->isVisible());
             EXPECT_FALSE(c->toolAt(Clinic::Tissue)->isTouchEnabled());
         }
@@ -246,23 +224,12 @@ TEST_F(ClinicTest, SkipThenCloseLeavesTheLevelPlayable) {
 }
 
 TEST_F(ClinicTest, CoveringOrPausingInTheMiddleOfAnEffectLosesNothing) {
-    enum class Break { Cover, Pause };
+    using caretest::Break;
     for (Break how : {Break::Cover, Break::Pause}) {
-        SCOPED_TRACE(how == Break::Cover ? "cover" : "pause");
+        SCOPED_TRACE(caretest::breakName(how));
         Clinic* c = open();
         Finger f = finger();
-        auto interrupt = [&] {
-            if (how == Break::Cover) {
-                Director::get()->pushScene(Scene::create());
-                h().step(120);
-                Director::get()->popScene();
-            } else {
-                h().pause();
-                h().step(120);
-                h().resume();
-            }
-            h().step(1);
-        };
+        auto interrupt = [&] { f.interrupt(how); };
         // In the middle of the read-out, of the heart beat, of the falling drop, of the wipe.
         for (int tool : {Clinic::Thermometer, Clinic::Stethoscope, Clinic::Dropper, Clinic::Tissue}) {
             if (tool == Clinic::Tissue) {
@@ -302,45 +269,15 @@ TEST_F(ClinicTest, RandomFingersNeverLeaveTheLevelStranded) {
             Node* t = c->toolAt(int(random() % 5));
             return offscreen::Harness::centerOf(random() % 4 ? t : static_cast<Node*>(c->getTissueBox()));
         };
+        const caretest::Monkey monkey{onATool, anywhere, anywhere};
         for (int round = 0; round < 220; ++round) {
-            const int fingers = 1 + int(random() % 3);
-            Vec2 at[3];
-            for (int i = 0; i < fingers; ++i) {
-                at[i] = random() % 3 ? onATool() : anywhere();
-                h().down(i + 1, at[i]);
-            }
-            const int moves = int(random() % 12);
-            for (int m = 0; m < moves; ++m) {
-                for (int i = 0; i < fingers; ++i) {
-                    const Vec2 to = random() % 2 ? anywhere()
-                                                 : at[i] + Vec2{float(int(random() % 81) - 40),
-                                                                float(int(random() % 81) - 40)};
-                    at[i] = at[i] + (to - at[i]) * 0.3f;
-                    h().move(i + 1, at[i]);
-                }
-                h().step(1 + int(random() % 3));
-            }
-            for (int i = 0; i < fingers; ++i) {
-                if (random() % 8 == 0)
-                    h().cancel(i + 1);
-                else
-                    h().up(i + 1, at[i]);
-            }
-            h().step(int(random() % 40));
-            if (random() % 60 == 0) {
-                h().pause();
-                h().resume();
-            }
+            f.scramble(random, monkey);
             if (caretest::runningLayerClass() != "ORB_BabyClinicScene") break;
         }
         if (caretest::runningLayerClass() != "ORB_BabyClinicScene") continue;  // it got out the proper way
 
-        if (c->getToolBook()->isOpen()) {
-            f.wait(1.0f);
-            h().tapPicture("td_close_1.png");
-        }
-        ASSERT_TRUE(f.waitFor([&] { return !c->isBusy(); }, 15)) << "stuck in an effect";
-        f.wait(0.5f);
+        f.settle(c, 0.5f);
+        if (HasFatalFailure()) return;
         const bool ending = !c->isToolPending(Clinic::Tissue);
         EXPECT_TRUE(ending || f.skipShown(c))
             << "neither finished nor skippable; pending " << c->isToolPending(0) << c->isToolPending(1)

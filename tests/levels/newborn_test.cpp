@@ -31,11 +31,7 @@ class NewBornTest : public newborntest::NewBornPlay<offscreen::GameTest> {
 protected:
     NB* open(offscreen::Options o = {}, int gems = 40, bool towelBought = false) {
         start(std::move(o));
-        caretest::setPurse(0, gems);
-        Store::get()->setBool(keys::kUnlockBathTowel, towelBought);
-        Store::get()->flush();
-        GameSharedService::getGameInstance()->lastPassedLevel = 0;
-        EXPECT_EQ(app::openSceneByName("level:2"), "");
+        caretest::enterLevel(2, gems, keys::kUnlockBathTowel, towelBought);
         h().step(2);
         return level();
     }
@@ -46,16 +42,9 @@ TEST_F(NewBornTest, PlayedFromTheTipScreenItBanksTwoHundredCoinsOnEverySurface) 
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
         start(offscreen::sized(w, hgt));
         caretest::setPurse(0, 40);
-        ASSERT_EQ(app::openSceneByName("tip:2"), "");
         Finger f = finger();
-        f.wait(1.0f);
-        if (h().find("jbbz_ok1.png")) {
-            h().tapPicture("jbbz_ok1.png");
-            f.wait(1.0f);
-        }
-        ASSERT_TRUE(h().tapPicture("ui_tsjm_qq_3.png"));
-        ASSERT_TRUE(f.waitFor([&] { return level() != nullptr; }, 3));
-        h().step(2);
+        f.startFromTip(2, [&] { return level() != nullptr; });
+        if (HasFatalFailure()) return;
         playMother();
         if (HasFatalFailure()) return;
         EXPECT_TRUE(GameSharedService::getGameInstance()->ultrasoundVisited);
@@ -151,22 +140,11 @@ TEST_F(NewBornTest, SkipThenCloseLeavesTheLevelPlayable) {
 }
 
 TEST_F(NewBornTest, CoveringOrPausingInTheMiddleOfAnEffectLosesNothing) {
-    enum class Break { Cover, Pause };
+    using caretest::Break;
     for (Break how : {Break::Cover, Break::Pause}) {
-        SCOPED_TRACE(how == Break::Cover ? "cover" : "pause");
+        SCOPED_TRACE(caretest::breakName(how));
         open();
-        midEffect = [&] {
-            if (how == Break::Cover) {
-                Director::get()->pushScene(Scene::create());
-                h().step(120);
-                Director::get()->popScene();
-            } else {
-                h().pause();
-                h().step(120);
-                h().resume();
-            }
-            h().step(1);
-        };
+        midEffect = [&] { finger().interrupt(how); };
         playMother();
         if (HasFatalFailure()) return;
         playTwins();
@@ -211,6 +189,7 @@ TEST_F(NewBornTest, RandomFingersNeverLeaveTheLevelStranded) {
             return offscreen::Harness::centerOf(tools[random() % tools.size()]);
         };
         bool left = false;
+        const caretest::Monkey monkey{onATool, anywhere, anywhere};
         for (int round = 0; round < 900 && !left; ++round) {
             if (runningLayerClass() == "RZ_BUltrasoundTestScene") {
                 f.wait(0.5f);
@@ -221,34 +200,7 @@ TEST_F(NewBornTest, RandomFingersNeverLeaveTheLevelStranded) {
                 Director::get()->popScene();
                 h().step(2);
             }
-            const int fingers = 1 + int(random() % 3);
-            Vec2 at[3];
-            for (int i = 0; i < fingers; ++i) {
-                at[i] = random() % 3 ? onATool() : anywhere();
-                h().down(i + 1, at[i]);
-            }
-            const int moves = int(random() % 12);
-            for (int m = 0; m < moves; ++m) {
-                for (int i = 0; i < fingers; ++i) {
-                    const Vec2 to = random() % 2 ? anywhere()
-                                                 : at[i] + Vec2{float(int(random() % 81) - 40),
-                                                                float(int(random() % 81) - 40)};
-                    at[i] = at[i] + (to - at[i]) * 0.3f;
-                    h().move(i + 1, at[i]);
-                }
-                h().step(1 + int(random() % 3));
-            }
-            for (int i = 0; i < fingers; ++i) {
-                if (random() % 8 == 0)
-                    h().cancel(i + 1);
-                else
-                    h().up(i + 1, at[i]);
-            }
-            h().step(int(random() % 40));
-            if (random() % 60 == 0) {
-                h().pause();
-                h().resume();
-            }
+            f.scramble(random, monkey);
             const std::string on = runningLayerClass();
             left = on == "ORB_SelectLevelScene";
         }
@@ -362,8 +314,10 @@ TEST_F(NewBornTest, TheJoystickSteersTheLensWithinItsBoundsAndFindsTheTwinsOnce)
     held({0, 12 * fa}, 100);
     EXPECT_EQ(h().findAll("bzi.png").size(), 1u);
 
+    h().takeEvents();
     ASSERT_TRUE(h().tapPicture("back1.png"));
     h().step(2);
+    for (auto& e : h().takeEvents()) EXPECT_NE(e.name, "sub_button.wav") << "the back button is silent";
     EXPECT_TRUE(GameSharedService::getGameInstance()->ultrasoundVisited);
     EXPECT_EQ(runningLayerClass(), "ORB_NewBornScene");
 }

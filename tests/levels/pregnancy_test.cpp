@@ -33,13 +33,8 @@ class PregnancyTest : public pregnancytest::PregnancyPlay<offscreen::GameTest> {
 protected:
     Level* open(offscreen::Options o = {}, int gems = 20, bool fanBought = false) {
         start(std::move(o));
-        caretest::setPurse(0, gems);
-        Store::get()->setInt(keys::kMyLevel, 1);
-        Store::get()->setBool(keys::kUnlockFan, fanBought);
-        Store::get()->flush();
-        GameSharedService::getGameInstance()->lastPassedLevel = 0;
         GameSharedService::getGameInstance()->musicOn = true;
-        EXPECT_EQ(app::openSceneByName("level:1"), "");
+        caretest::enterLevel(1, gems, keys::kUnlockFan, fanBought, 1);
         h().step(2);
         return level();
     }
@@ -109,16 +104,9 @@ TEST_F(PregnancyTest, PlayedFromTheTipScreenToTheEndItBanksExactlyOneHundredCoin
         Store::get()->setInt(keys::kMyLevel, 1);
         Store::get()->flush();
         GameSharedService::getGameInstance()->lastPassedLevel = 0;
-        ASSERT_EQ(app::openSceneByName("tip:1"), "");
         Finger f = finger();
-        f.wait(1.0f);
-        if (h().find("jbbz_ok1.png")) {  // the first visit's tip
-            h().tapPicture("jbbz_ok1.png");
-            f.wait(1.0f);
-        }
-        ASSERT_TRUE(h().tapPicture("ui_tsjm_qq_3.png"));
-        ASSERT_TRUE(f.waitFor([&] { return level() != nullptr; }, 3));
-        h().step(2);
+        f.startFromTip(1, [&] { return level() != nullptr; });
+        if (HasFatalFailure()) return;
         Level* l = level();
         playPageOne();
         if (HasFatalFailure()) return;

@@ -11,6 +11,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "frame/dialogs/DialogFrame.h"
 #include "kit/ImageLabel.h"
+#include "kit/MenuButton.h"
 #include "kit/Utilities.h"
 #include "shell/DesignGlobals.h"
 #include "shell/JQAD.h"
@@ -117,7 +118,7 @@ Sprite* ORB_CommonTopToolBarLayer::buildBar(Node* parent, bool coins) {
     (coins ? coinsLabel_ : gemsLabel_) = label;
 
     MenuItemImage*& plus = coins ? addCoinsButton : addGemsButton;
-    plus = dialog::button(bar, "jia1.png", "jia2.png", {}, [this, coins] {
+    plus = kit::addButtonInOwnMenu(bar, "jia1.png", "jia2.png", {}, [this, coins](Object*) {
         if (coins)
             clickAddCoins();
         else

@@ -56,21 +56,27 @@ void WVBonusMenuItem::onEnter() {
     artFactor_ = KXUtilities::shouldShowHighRetinaImages() ? 1.0f : 0.5f;
     if (Store::get()->getInt(keys::kBonusTimes, 0) >= kBonusLimit) {
         setVisible(false);
-    } else if (!icon_) {
-        const Size size = getContentSize();
-        icon_ = Sprite::create(KXUtilities::getBonusPath("bonus.png"));
-        if (icon_) addChild(icon_, 10);
-        placeIconUnderLabel();
-        countdown_ =
-            Label::create(" ", "Helvetica-Bold", 25 * artFactor_, {106 * artFactor_, 26 * artFactor_},
-                          TextAlignment::Center, VerticalTextAlignment::Top);
-        countdown_->setColor({108, 69, 0});
-        countdown_->setAnchorPoint({0.5f, 1});
-        countdown_->setPosition(size.width * 0.5f, size.height * 0.5f);
-        addChild(countdown_, 10);
-        refresh();
-        refreshing_ = true;
-        schedule([this](float) { refresh(); }, kRefreshKey, 0.1f);
+    } else {
+        if (!icon_) {
+            const Size size = getContentSize();
+            icon_ = Sprite::create(KXUtilities::getBonusPath("bonus.png"));
+            if (icon_) addChild(icon_, 10);
+            placeIconUnderLabel();
+            countdown_ =
+                Label::create(" ", "Helvetica-Bold", 25 * artFactor_, {106 * artFactor_, 26 * artFactor_},
+                              TextAlignment::Center, VerticalTextAlignment::Top);
+            countdown_->setColor({108, 69, 0});
+            countdown_->setAnchorPoint({0.5f, 1});
+            countdown_->setPosition(size.width * 0.5f, size.height * 0.5f);
+            addChild(countdown_, 10);
+        }
+        // Leaving the stage stops the countdown (a scene pushed over the map),
+        // so every entry starts it again, not only the first.
+        if (!refreshing_) {
+            refresh();
+            refreshing_ = true;
+            schedule([this](float) { refresh(); }, kRefreshKey, 0.1f);
+        }
     }
     NotificationCenter::get()->addObserver(
         this, [this](Object*) { bonusButtonRefresh(); }, notes::kBonusButtonRefresh);

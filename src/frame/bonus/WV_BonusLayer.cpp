@@ -152,8 +152,13 @@ void WV_BonusLayer::OpenBox(Object* sender) {
     }
     box->setVisible(false);
 
-    const int taken = Store::get()->getInt(keys::kBonusTimes, 0);
+    Store* store = Store::get();
+    const int taken = store->getInt(keys::kBonusTimes, 0);
     reward_ = rewardFor(taken, createRandomInt(1, 100));
+    // The coins are saved with the count that uses the bonus up, so that a game
+    // closed while the box opens cannot lose them; the counters hear of them
+    // when the amount is shown.
+    store->setInt(keys::kMyCoins, store->getInt(keys::kMyCoins, 0) + reward_);
     CountDownAgain();
 }
 
@@ -207,13 +212,7 @@ void WV_BonusLayer::showReward() {
     }
     plus->setScale(0);
     const Vec2 to{W * 0.5f - 50 * f, at.y + boxSize.height * 0.5f + labelHeight * 0.5f};
-    const int coins = reward_;
-    plus->runAction(sequence(call([coins] {
-                                 Store* store = Store::get();
-                                 store->setInt(keys::kMyCoins, store->getInt(keys::kMyCoins, 0) + coins);
-                                 store->flush();
-                                 NotificationCenter::get()->postNotification(notes::kCoinsChanged);
-                             }),
+    plus->runAction(sequence(call([] { NotificationCenter::get()->postNotification(notes::kCoinsChanged); }),
                              spawn(moveTo(0.5f, to), scaleTo(0.5f, 1.0f)), delay(0.3f),
                              call([this] { revealOtherBoxes(); })));
 }

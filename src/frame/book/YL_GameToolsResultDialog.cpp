@@ -12,6 +12,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "frame/dialogs/DialogFrame.h"
+#include "kit/MenuButton.h"
 #include "kit/PopLayer.h"
 #include "shell/DesignGlobals.h"
 #include "shell/StoredKeys.h"
@@ -110,14 +111,9 @@ bool YL_GameToolsResultDialog::init(Node* parent, Vec2 bookButtonPoint, const To
         }
     }
 
-    closeButton_ =
-        MenuItemImage::create("td_close_1.png", "td_close_2.png", [this](Object*) { closeDialog(); });
-    if (closeButton_) {
-        Menu* menu = Menu::create({closeButton_});
-        menu->setPosition(558 * S, 732 * S);
-        closeButton_->setVisible(false);
-        bookSprite_->addChild(menu);
-    }
+    closeButton_ = kit::addButtonInOwnMenu(bookSprite_, "td_close_1.png", "td_close_2.png",
+                                           {558 * S, 732 * S}, [this](Object*) { closeDialog(); });
+    if (closeButton_) closeButton_->setVisible(false);
     return true;
 }
 

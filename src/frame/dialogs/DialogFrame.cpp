@@ -5,8 +5,6 @@
 #include "engine/node/Layer.h"
 #include "engine/node/Sprite.h"
 #include "engine/platform/Audio.h"
-#include "engine/ui/Menu.h"
-#include "engine/ui/MenuItemSprite.h"
 #include "kit/PopLayer.h"
 #include "kit/Utilities.h"
 #include "shell/DesignGlobals.h"
@@ -47,18 +45,6 @@ Frame build(Node* owner, const char* panelPicture, Vec2 panelAt, Pop pop) {
     }
     owner->addChild(f.modal);
     return f;
-}
-
-MenuItemImage* button(Node* parent, const std::string& normal, const std::string& pressed, Vec2 at,
-                      std::function<void()> action) {
-    if (!parent) return nullptr;
-    auto* item = MenuItemImage::create(normal, pressed, [action = std::move(action)](Object*) { action(); });
-    if (!item) return nullptr;
-    item->setPosition(at);
-    Menu* menu = Menu::create({item});
-    menu->setPosition(0, 0);
-    parent->addChild(menu);
-    return item;
 }
 
 Vec2 topRightCorner(Node* panel, Node* item) {

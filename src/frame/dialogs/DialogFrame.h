@@ -1,17 +1,13 @@
 // What every economy dialog is made of: a modal layer that swallows the touches
 // of the screen below and does not close on one, a black dim that fades in to
-// 150, and a panel picture that pops from 0.3 to full size. It also makes the
-// picture buttons that sit on a panel and plays their press sound.
+// 150, and a panel picture that pops from 0.3 to full size; and the press
+// sound of the buttons that sit on a panel.
 #pragma once
-
-#include <functional>
-#include <string>
 
 #include "engine/base/Types.h"
 
 namespace engine {
 class LayerColor;
-class MenuItemImage;
 class Node;
 class Sprite;
 }  // namespace engine
@@ -38,10 +34,6 @@ Frame build(engine::Node* owner, const char* panelPicture, engine::Vec2 panelAt,
 // fading to 150 in 0.3 s.
 engine::LayerColor* dimCoveringWindow();
 
-// A button in a menu of its own at the parent's origin, so that at is in the
-// parent's space. Null when the picture is missing.
-engine::MenuItemImage* button(engine::Node* parent, const std::string& normal, const std::string& pressed,
-                              engine::Vec2 at, std::function<void()> action);
 // The usual place of a close button: the panel's top right corner.
 engine::Vec2 topRightCorner(engine::Node* panel, engine::Node* item);
 

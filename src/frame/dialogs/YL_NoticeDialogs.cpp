@@ -6,6 +6,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "frame/dialogs/DialogFrame.h"
 #include "frame/dialogs/YL_PurchaseLayers.h"
+#include "kit/MenuButton.h"
 #include "shell/DesignGlobals.h"
 #include "shell/JQSpread.h"
 #include "shell/StoredKeys.h"
@@ -57,14 +58,16 @@ void YL_NoticeDialog::showCoinsNotEnoughDialog() {
             s->setPosition(panel.width / 2, y * S);
             f.panel->addChild(s);
         }
-    dialog::button(f.panel, look.mainNormal, look.mainPressed, {panel.width / 2, 190 * S}, [this] {
-        if (kind_ == Notice::Tip)
-            clickClose();
-        else
-            clickGetCoins(this);
-    });
+    kit::addButtonInOwnMenu(f.panel, look.mainNormal, look.mainPressed, {panel.width / 2, 190 * S},
+                            [this](Object* sender) {
+                                if (kind_ == Notice::Tip)
+                                    clickClose();
+                                else
+                                    clickGetCoins(sender);
+                            });
     if (look.closeButton)
-        if (auto* close = dialog::button(f.panel, "x1.png", "x2.png", {}, [this] { clickClose(); }))
+        if (auto* close =
+                kit::addButtonInOwnMenu(f.panel, "x1.png", "x2.png", {}, [this](Object*) { clickClose(); }))
             close->setPosition(dialog::topRightCorner(f.panel, close));
 }
 

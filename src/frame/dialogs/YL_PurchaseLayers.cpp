@@ -10,6 +10,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "frame/dialogs/DialogFrame.h"
 #include "kit/ImageLabel.h"
+#include "kit/MenuButton.h"
 #include "kit/PopLayer.h"
 #include "kit/Screens.h"
 #include "shell/DesignGlobals.h"
@@ -65,20 +66,22 @@ bool YL_PurchaseCoinsLayer::init(YL_PurchaseCoinsDelegate* delegate) {
     if (!Layer::init()) return false;
     selectedIndex_ = -1;
     delegate_ = delegate;
+    scheduleOnce([this](float) { loadCB(); }, "loadCB", 0.6f);
     const float W = kSizeDevice.width, H = kSizeDevice.height, S = sizeScale;
     dialog::Frame f = dialog::build(this, "bc_jinbibar2.png", {W / 2, H / 2});
     modalLayer_ = f.modal;
     if (!f.panel) return true;
     const Size panel = f.panel->getContentSize();
-    if (auto* close = dialog::button(f.panel, "x1.png", "x2.png", {0.9f * panel.width, 0.9f * panel.height},
-                                     [this] { goBack(); }))
+    if (auto* close =
+            kit::addButtonInOwnMenu(f.panel, "x1.png", "x2.png", {0.9f * panel.width, 0.9f * panel.height},
+                                    [this](Object*) { goBack(); }))
         buttons_.push_back(close);
     for (int i = 0; i < 3; ++i) {
-        MenuItemImage* pack =
-            dialog::button(f.panel, "bc_jb1.png", "bc_jb2.png", {panel.width / 2, 500 * S - 140 * S * i}, {});
+        MenuItemImage* pack = kit::addButtonInOwnMenu(f.panel, "bc_jb1.png", "bc_jb2.png",
+                                                      {panel.width / 2, 500 * S - 140 * S * i},
+                                                      [this](Object* sender) { clickBuyCallback(sender); });
         if (!pack) continue;
         pack->setTag(kFirstPackTag + i);
-        pack->setCallback([this](Object* sender) { clickBuyCallback(sender); });
         dressPack(pack, kCoinPacks[i]);
         buttons_.push_back(pack);
     }
@@ -129,20 +132,21 @@ void YL_PurchaseCoinsLayer::goBack() {
 bool YL_PurchaseGemsLayer::init(YL_PurchaseGemsDelegate* delegate) {
     if (!Layer::init()) return false;
     delegate_ = delegate;
+    scheduleOnce([this](float) { loadCB(); }, "loadCB", 0.6f);
     const float W = kSizeDevice.width, H = kSizeDevice.height, S = sizeScale;
     dialog::Frame f = dialog::build(this, "bc_jinbibar1.png", {W / 2, 0.45f * H}, dialog::Pop::AtOnce);
     modalLayer_ = f.modal;
     if (!f.panel) return true;
     const Size panel = f.panel->getContentSize();
-    dialog::button(f.panel, "x1.png", "x2.png", {0.9f * panel.width, 0.9f * panel.height},
-                   [this] { goBack(); });
+    kit::addButtonInOwnMenu(f.panel, "x1.png", "x2.png", {0.9f * panel.width, 0.9f * panel.height},
+                            [this](Object*) { goBack(); });
     for (auto [picture, y] : {std::pair{"bc_fc.png", 464.0f}, std::pair{"bc_zi0.png", 348.0f}})
         if (auto* s = Sprite::create(picture)) {
             s->setPosition(panel.width / 2, y * S);
             f.panel->addChild(s);
         }
-    dialog::button(f.panel, "bc_get1.png", "bc_get2.png", {panel.width / 2, 192 * S},
-                   [this] { clickGetCallback(this); });
+    kit::addButtonInOwnMenu(f.panel, "bc_get1.png", "bc_get2.png", {panel.width / 2, 192 * S},
+                            [this](Object* sender) { clickGetCallback(sender); });
     return true;
 }
 

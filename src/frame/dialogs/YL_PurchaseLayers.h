@@ -53,6 +53,7 @@ public:
     void clickBuyCallback(engine::Object* sender);
     void clickGetCallback(engine::Object* sender);
     void goBack();
+    void loadCB() {}
     int getSelectedIndex() const { return selectedIndex_; }
 
     const char* className() const override { return "YL_PurchaseCoinsLayer"; }
@@ -75,6 +76,7 @@ public:
     void setAllMenuItemEnable(bool enable);
     void clickGetCallback(engine::Object* sender);
     void goBack();
+    void loadCB() {}
 
     const char* className() const override { return "YL_PurchaseGemsLayer"; }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "frame/dialogs/DialogFrame.h"
 #include "frame/dialogs/YL_NoticeDialogs.h"
+#include "kit/MenuButton.h"
 #include "kit/Utilities.h"
 #include "shell/DesignGlobals.h"
 #include "shell/StoredKeys.h"
@@ -16,6 +17,7 @@ using namespace engine;
 bool YL_UnlockToolDialog::init(int gemPrice, const std::string& toolImage, int toolIndex,
                                const std::string& textImage) {
     if (!Layer::init()) return false;
+    scheduleOnce([this](float) { loadCB(); }, "loadCB", 0.6f);
     delegate_ = nullptr;
     toolIndex_ = toolIndex;
     gemPrice_ = gemPrice;
@@ -30,10 +32,11 @@ bool YL_UnlockToolDialog::init(int gemPrice, const std::string& toolImage, int t
         caption->setPosition(panel.width / 2, 504 * S);
         f.panel->addChild(caption);
     }
-    if (auto* close = dialog::button(f.panel, "x1.png", "x2.png", {}, [this] { clickClose(); }))
+    if (auto* close =
+            kit::addButtonInOwnMenu(f.panel, "x1.png", "x2.png", {}, [this](Object*) { clickClose(); }))
         close->setPosition(dialog::topRightCorner(f.panel, close));
-    dialog::button(f.panel, "js_unlock1.png", "js_unlock2.png", {panel.width / 2, 146 * S},
-                   [this] { clickUnlock(this); });
+    kit::addButtonInOwnMenu(f.panel, "js_unlock1.png", "js_unlock2.png", {panel.width / 2, 146 * S},
+                            [this](Object* sender) { clickUnlock(sender); });
     if (auto* tool = Sprite::create(toolImage)) {
         tool->setPosition(panel.width / 2, 370 * S);
         tool->setScale(0.7f);

@@ -40,6 +40,7 @@ public:
     void setToolPurchaseDelegate(YL_ToolPurchaseDelegate* delegate) { delegate_ = delegate; }
     void clickUnlock(engine::Object* sender);
     void clickClose();
+    void loadCB() {}
     WVImageLabelSpriteFormated* priceLabel() const { return priceLabel_; }
 
     const char* className() const override { return "YL_UnlockToolDialog"; }

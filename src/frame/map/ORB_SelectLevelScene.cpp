@@ -10,13 +10,13 @@
 #include "engine/platform/Audio.h"
 #include "engine/platform/Store.h"
 #include "engine/render/Texture2D.h"
-#include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "frame/bonus/WVBonusMenuItem.h"
 #include "frame/bonus/WV_BonusLayer.h"
 #include "frame/map/MapTables.h"
 #include "frame/tip/ORB_SelectLevelTipLayer.h"
 #include "frame/title/ORB_StartScene.h"
+#include "kit/MenuButton.h"
 #include "kit/Screens.h"
 #include "kit/Utilities.h"
 #include "shell/DesignGlobals.h"
@@ -141,12 +141,10 @@ bool ORB_SelectLevelScene::init() {
     car_->setAnchorPoint(kCarAnchorUpRight);
     map_->addChild(car_, 3);
 
-    if (auto* more = MenuItemImage::create("ui_btnn_1.png", "ui_btnn_2.png", [this](Object*) { toMore(); })) {
+    if (auto* more = kit::addButtonInOwnMenu(rightBottom_, "ui_btnn_1.png", "ui_btnn_2.png", {},
+                                             [this](Object*) { toMore(); })) {
         const Size size = more->getContentSize();
         more->setPosition(designSize_.width - 0.5f * size.width, 0.5f * size.height);
-        auto* menu = Menu::create({more});
-        menu->setPosition(0, 0);
-        rightBottom_->addChild(menu);
         more->runAction(repeatForever(sequence(scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1.0f), scaleTo(0.1f, 0.8f),
                                                scaleTo(0.1f, 1.0f), delay(2.0f))));
     }
@@ -209,13 +207,11 @@ void ORB_SelectLevelScene::blinkLamp(int index) {
 }
 
 void ORB_SelectLevelScene::initButton() {
-    homeButton_ = MenuItemImage::create("home1.png", "home2.png", [this](Object*) { clickHome(); });
+    homeButton_ =
+        kit::addButtonInOwnMenu(leftTop_, "home1.png", "home2.png", {}, [this](Object*) { clickHome(); });
     if (!homeButton_) return;
     const Size size = homeButton_->getContentSize();
     homeButton_->setPosition(-size.width, designSize_.height - 0.5f * size.height);
-    auto* menu = Menu::create({homeButton_});
-    menu->setPosition(0, 0);
-    leftTop_->addChild(menu);
 }
 
 void ORB_SelectLevelScene::initArrow() {
@@ -244,10 +240,7 @@ WVBonusMenuItem* ORB_SelectLevelScene::addBonusButton(Layer* layer) {
     if (!item) return nullptr;
     const Size size = item->getContentSize();
     item->setPosition(0.5f * size.width, 0.5f * size.height);
-    auto* menu = Menu::create({item});
-    menu->setPosition(0, 0);
-    menu->setAnchorPoint({0, 0});
-    layer->addChild(menu, 10);
+    kit::addInOwnMenu(layer, item, 10);
     return item;
 }
 

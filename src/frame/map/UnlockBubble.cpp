@@ -9,10 +9,10 @@
 #include "engine/platform/Audio.h"
 #include "engine/platform/Store.h"
 #include "engine/text/Label.h"
-#include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "frame/map/MapTables.h"
 #include "frame/map/ORB_SelectLevelScene.h"
+#include "kit/MenuButton.h"
 #include "kit/Utilities.h"
 #include "shell/StoredKeys.h"
 
@@ -76,15 +76,12 @@ void ORB_SelectLevelScene::initQiPao(int level) {
         }
     }
 
-    auto* button =
-        MenuItemImage::create("ul1.png", "ul2.png", [this](Object* sender) { unlockClick(sender); });
+    auto* button = kit::addButtonInOwnMenu(bubble_, "ul1.png", "ul2.png", {},
+                                           [this](Object* sender) { unlockClick(sender); });
     if (!button) return;
     const Size b = button->getContentSize();
     button->setTag(level);
     button->setPosition(0.5f * outer.width, (level == 6 ? 30 : 28) * s + 0.5f * b.height);
-    auto* menu = Menu::create({button});
-    menu->setPosition(0, 0);
-    bubble_->addChild(menu, 0);
 
     if (Sprite* unlock = Sprite::create("unlock.png")) {
         unlock->setAnchorPoint({0.5f, 1});

@@ -6,10 +6,10 @@
 #include "engine/node/Layer.h"
 #include "engine/node/Sprite.h"
 #include "engine/platform/Audio.h"
-#include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "frame/dialogs/YL_NoticeDialogs.h"
 #include "kit/BgLayer.h"
+#include "kit/MenuButton.h"
 #include "kit/Screens.h"
 #include "kit/Utilities.h"
 #include "shell/DesignGlobals.h"
@@ -23,17 +23,6 @@ std::string tipPicture(int n) {
     char name[32];
     std::snprintf(name, sizeof name, "ui_tsjm_%d.png", n);
     return name;
-}
-
-// An image item alone in a menu at the layer's origin.
-MenuItemImage* addButton(Layer* layer, const char* normal, const char* pressed, MenuItem::Callback action) {
-    auto* item = MenuItemImage::create(normal, pressed, std::move(action));
-    if (!item) return nullptr;
-    auto* menu = Menu::create({item});
-    menu->setPosition(0, 0);
-    menu->setAnchorPoint({0, 0});
-    layer->addChild(menu, 0);
-    return item;
 }
 
 }  // namespace
@@ -78,14 +67,14 @@ bool ORB_SelectLevelTipLayer::init(int level) {
     Sprite* title = Sprite::create(tipPicture(level + 6));
     if (title) addChild(title, 2);
 
-    MenuItemImage* start =
-        addButton(rightTop_, "ui_tsjm_qq_3.png", "ui_tsjm_qq_3.png", [this](Object* s) { clickStart(s); });
+    MenuItemImage* start = kit::addButtonInOwnMenu(rightTop_, "ui_tsjm_qq_3.png", "ui_tsjm_qq_3.png", {},
+                                                   [this](Object* sender) { clickStart(sender); });
     if (start) {
         const Size size = start->getContentSize();
         start->setPosition(W - 0.5f * size.width, H - 0.5f * size.height);
     }
-    if (auto* back =
-            addButton(leftTop_, "ui_tsjm_qq_1.png", "ui_tsjm_qq_2.png", [this](Object*) { goBack(); })) {
+    if (auto* back = kit::addButtonInOwnMenu(leftTop_, "ui_tsjm_qq_1.png", "ui_tsjm_qq_2.png", {},
+                                             [this](Object*) { goBack(); })) {
         const Size size = back->getContentSize();
         back->setPosition(0.5f * size.width, H - 0.5f * size.height);
     }

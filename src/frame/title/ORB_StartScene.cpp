@@ -10,6 +10,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/Scale9Sprite.h"
 #include "kit/BgLayer.h"
+#include "kit/MenuButton.h"
 #include "kit/Screens.h"
 #include "kit/Utilities.h"
 #include "kit/YoyexSprite.h"
@@ -23,18 +24,6 @@ using namespace engine;
 namespace {
 
 void playButton() { Audio::get()->playEffect("sub_button.wav", false); }
-
-// An image item alone in a menu at the layer's origin, so its position is in the
-// layer's space.
-MenuItemImage* addButton(Layer* layer, const char* normal, const char* pressed, int z,
-                         std::function<void()> action, Menu** menuOut = nullptr) {
-    auto* item = MenuItemImage::create(normal, pressed, [action](Object*) { action(); });
-    auto* menu = Menu::create({item});
-    menu->setPosition(0, 0);
-    layer->addChild(menu, z);
-    if (menuOut) *menuOut = menu;
-    return item;
-}
 
 }  // namespace
 
@@ -101,22 +90,25 @@ void ORB_StartScene::addElements() {
         title_->runAction(spawn(fadeIn(1.0f), scaleTo(1.0f, largeArt ? 0.8f : 1.0f)));
     }
 
-    auto* mini = addButton(leftBottom_, "pt_play4.png", "pt_play5.png", 3, [this] { toMini(); });
+    auto* mini = kit::addButtonInOwnMenu(
+        leftBottom_, "pt_play4.png", "pt_play5.png", {}, [this](Object*) { toMini(); }, 3);
     Size m = mini->getContentSize();
     mini->setPosition(m.width * 0.5f, m.height * 0.5f);
 
-    startItem_ = addButton(
-        leftBottom_, "stare1.png", "stare2.png", 2, [this] { toStart(); }, &startMenu_);
+    startItem_ = kit::addButtonInOwnMenu(
+        leftBottom_, "stare1.png", "stare2.png", {}, [this](Object*) { toStart(); }, 2, &startMenu_);
     startItem_->setPosition(float(W * 1.2), float(H * 0.32));
     startItem_->runAction(sequence(delay(0.3f), moveTo(0.5f, {float(W * 0.55), float(H * 0.32)})));
 
     bool musicOn = GameSharedService::getGameInstance()->musicOn;
-    musicItem_ = addButton(rightTop_, musicOn ? "sound_1.png" : "sound_3.png", "sound_2.png", 3,
-                           [this] { toMusic(); });
+    musicItem_ = kit::addButtonInOwnMenu(
+        rightTop_, musicOn ? "sound_1.png" : "sound_3.png", "sound_2.png", {}, [this](Object*) { toMusic(); },
+        3);
     Size mu = musicItem_->getContentSize();
     musicItem_->setPosition(float(W - mu.width * 0.7), float(H - mu.height * 0.7));
 
-    auto* more = addButton(leftTop_, "ui_btnn_1.png", "ui_btnn_2.png", 0, [this] { toMore(); });
+    auto* more = kit::addButtonInOwnMenu(leftTop_, "ui_btnn_1.png", "ui_btnn_2.png", {},
+                                         [this](Object*) { toMore(); });
     Size mo = more->getContentSize();
     more->setPosition(mo.width * 0.5f, H - mo.height * 0.5f);
     more->runAction(repeatForever(sequence(scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1.0f), scaleTo(0.1f, 0.8f),

@@ -39,6 +39,7 @@ constexpr care::LevelInfo kLevel{
     .lockPrice = 100,
     .lockKey = keys::kUnlockCareLight,
     .lockBook = "td_book_042.png",
+    .arrowsRest = false,
 };
 
 // Desks are fractions of the design size in the tool layer; the spoon's and the
@@ -202,6 +203,14 @@ float Care::offScreenX(Node* node, float designX) const {
 
 void Care::initToolExtras() {
     const float s = sizeScale;
+    diaperTool = toolAt(Diaper);
+    bottleTool = toolAt(Bottle);
+    spoonTool = toolAt(Spoon);
+    tissueTool = toolAt(Tissue);
+    toyTool = toolAt(Toy);
+    pacifierTool = toolAt(Pacifier);
+    blanketTool = toolAt(Blanket);
+    lampTool = toolAt(Lamp);
     toolTray = Sprite::create("shoushu2.png");
     if (toolTray) spanWindow(toolTray, -1);
 
@@ -371,17 +380,4 @@ void Care::smile(int baby) {
     faceStill(baby, "_face3.png");
     Audio::get()->playEffect("babylaugh.mp3");
     scheduleOnce([this, baby](float) { lookAgain(baby); }, baby == Boy ? "boyLook" : "girlLook", 2.0f);
-}
-
-void Care::eat(int baby) {
-    Sprite* face = faceOf(baby);
-    if (!face) return;
-    const std::string name = babyName(baby);
-    Animation* chew = Animation::create();
-    chew->addSpriteFrameWithFileName(name + "_face4_2.png");
-    chew->addSpriteFrameWithFileName(name + "_face4_3.png");
-    chew->setDelayPerUnit(0.2f);
-    chew->setLoops(3);
-    face->stopAllActions();
-    face->runAction(sequence(animate(chew), call([this, baby] { lookAgain(baby); })));
 }

@@ -95,7 +95,9 @@ protected:
 private:
     void lookAgain(int baby);
     void smile(int baby);
-    void eat(int baby);
+    void eat(int baby) {
+        ORB_CareScene::eat(baby, [this, baby] { lookAgain(baby); });
+    }
     void faceStill(int baby, const char* look);
     // The diaper, bottle, toy and pacifier: one baby at a time.
     int& forOf(int tool);
@@ -116,6 +118,15 @@ private:
     float offScreenX(engine::Node* node, float designX) const;
     void scheduleLookAgain(int baby);
 
+    // The tools, in tool order.
+    WVTouchableSprite* diaperTool = nullptr;
+    WVTouchableSprite* bottleTool = nullptr;
+    WVTouchableSprite* spoonTool = nullptr;
+    WVTouchableSprite* tissueTool = nullptr;
+    WVTouchableSprite* toyTool = nullptr;
+    WVTouchableSprite* pacifierTool = nullptr;
+    WVTouchableSprite* blanketTool = nullptr;
+    WVTouchableSprite* lampTool = nullptr;
     engine::Ref<engine::Layer> bedFrontLayer, nightLayer;
     engine::Sprite* nightOverlay = nullptr;
     engine::Sprite* cot = nullptr;

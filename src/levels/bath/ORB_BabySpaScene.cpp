@@ -119,6 +119,11 @@ void ORB_BabySpaScene::initBody() {
 }
 
 void ORB_BabySpaScene::initToolExtras() {
+    shampoo = toolAt(Shampoo);
+    bodyWash = toolAt(BodyWash);
+    shower = toolAt(Shower);
+    towel = toolAt(Towel);
+    talcum = toolAt(Talcum);
     toolDesk = Sprite::create("shoushu2.png");
     if (toolDesk) spanWindow(toolDesk, -1);
     talcumDesk = Sprite::create("shuangsf2.png");
@@ -208,24 +213,24 @@ void ORB_BabySpaScene::startEffect(int index, WVTouchableSprite* tool) {
 
 void ORB_BabySpaScene::pourOn(WVTouchableSprite* tool) {
     const float s = sizeScale;
-    const bool shampoo = tool == toolAt(Shampoo);
+    const bool isShampoo = tool == shampoo;
     tool->setRotation(-45);
     Animation* tilt = Animation::create();
-    tilt->addSpriteFrameWithFileName(shampoo ? "xifashui.png" : "muyulu.png");
-    tilt->addSpriteFrameWithFileName(shampoo ? "xifashui1.png" : "muyulu1.png");
+    tilt->addSpriteFrameWithFileName(isShampoo ? "xifashui.png" : "muyulu.png");
+    tilt->addSpriteFrameWithFileName(isShampoo ? "xifashui1.png" : "muyulu1.png");
     tilt->setDelayPerUnit(0.3f);
     tool->runAction(animate(tilt));
 
-    ORB_Element* blob = ORB_Element::spriteWithFileName(shampoo ? "xifashui2.png" : "muyulu2.png");
+    ORB_Element* blob = ORB_Element::spriteWithFileName(isShampoo ? "xifashui2.png" : "muyulu2.png");
     if (!blob) {
         xiFaShuiEndCallback(nullptr, tool);
         return;
     }
     blob->setAnchorPoint({0.5f, 1});
-    blob->setPosition(pointIn(tool, shampoo ? Vec2{10 * s, 184 * s} : Vec2{10 * s, 136 * s}, bathNode));
+    blob->setPosition(pointIn(tool, isShampoo ? Vec2{10 * s, 184 * s} : Vec2{10 * s, 136 * s}, bathNode));
     blob->setVisible(false);
     blob->setScale(0.7f);
-    bathNode->addChild(blob, shampoo ? 1 : 3);
+    bathNode->addChild(blob, isShampoo ? 1 : 3);
     blob->runAction(sequence(delay(0.6f), call([this](Node* n) { delegentDiAnimation(n); }),
                              moveBy(0.3f, {0, 0.5f * blob->getContentSize().height - 30 * s}), fadeOut(0.3f),
                              call([this, tool](Node* n) { xiFaShuiEndCallback(n, tool); })));
@@ -236,7 +241,7 @@ void ORB_BabySpaScene::delegentDiAnimation(Node* node) {
 }
 
 void ORB_BabySpaScene::xiFaShuiEndCallback(Node* blob, WVTouchableSprite* tool) {
-    const bool shampoo = tool == toolAt(Shampoo);
+    const bool isShampoo = tool == shampoo;
     if (blob) {
         const int n = int(sys::lrand48() % 3);
         int k = int(sys::lrand48() % 3 + 1);
@@ -248,14 +253,14 @@ void ORB_BabySpaScene::xiFaShuiEndCallback(Node* blob, WVTouchableSprite* tool) 
             if (bubble) {
                 const Size size = bubble->getContentSize();
                 const float dx = sign * size.width * 0.1f * float(sys::lrand48() % 5);
-                const float dy = shampoo ? -size.height * 0.1f * float(sys::lrand48() % 5)
-                                         : sign * size.height * 0.1f * float(sys::lrand48() % 6);
+                const float dy = isShampoo ? -size.height * 0.1f * float(sys::lrand48() % 5)
+                                           : sign * size.height * 0.1f * float(sys::lrand48() % 6);
                 bubble->setPosition(b + Vec2{dx, dy});
                 foamBubbles.push_back(bubble);
                 allFoamBubbles.push_back(bubble);
                 bathNode->addChild(bubble, 3);
                 bubble->setScale(0);
-                const float target = (shampoo ? 0.5f : 0.8f) + 0.01f * float(sys::lrand48() % 40);
+                const float target = (isShampoo ? 0.5f : 0.8f) + 0.01f * float(sys::lrand48() % 40);
                 bubble->runAction(sequence(delay(0.1f * float(sys::lrand48() % 8)), scaleTo(0.5f, target)));
             }
             k = int(sys::lrand48() % 3 + 1);
@@ -318,7 +323,6 @@ void ORB_BabySpaScene::dragStartAfterPrompt(int index, WVTouchableSprite* tool) 
 void ORB_BabySpaScene::soundLinYuSchedule() { showerSoundId = Audio::get()->playEffect("shower.mp3"); }
 
 void ORB_BabySpaScene::waterEffect() {
-    WVTouchableSprite* shower = toolAt(Shower);
     ParticleSystem* spray = ParticleSystem::create("water.plist");
     if (!spray) return;
     const Size size = shower->getContentSize();
@@ -414,7 +418,6 @@ void ORB_BabySpaScene::dropsFadeOutCallBack(Node*) {
 // --- talcum --------------------------------------------------------------------
 
 void ORB_BabySpaScene::shuangshenEffect() {
-    WVTouchableSprite* talcum = toolAt(Talcum);
     talcumParticle = ParticleSystem::create("shuangshenfen.plist");
     if (!talcumParticle) return;
     const Size size = talcum->getContentSize();

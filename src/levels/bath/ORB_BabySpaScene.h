@@ -74,6 +74,12 @@ private:
     void stopLaughing();
     bool anyDropShown() const;
 
+    // The tools, in tool order.
+    WVTouchableSprite* shampoo = nullptr;
+    WVTouchableSprite* bodyWash = nullptr;
+    WVTouchableSprite* shower = nullptr;
+    WVTouchableSprite* towel = nullptr;
+    WVTouchableSprite* talcum = nullptr;
     engine::Sprite* tub = nullptr;
     engine::Node* bathNode = nullptr;
     engine::Sprite* toolDesk = nullptr;

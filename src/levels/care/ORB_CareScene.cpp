@@ -33,15 +33,15 @@ constexpr float kDeskScale = 0.8f;
 
 std::string blinkKey(int baby) { return baby == Boy ? "boyBlink" : "girlBlink"; }
 
-Animation* framesOf(std::initializer_list<std::string> files, float delayPerFrame, unsigned loops = 1) {
+}  // namespace
+
+Animation* care::framesOf(std::initializer_list<std::string> files, float perFrame, unsigned loops) {
     Animation* a = Animation::create();
     for (const std::string& f : files) a->addSpriteFrameWithFileName(f);
-    a->setDelayPerUnit(delayPerFrame);
+    a->setDelayPerUnit(perFrame);
     a->setLoops(loops);
     return a;
 }
-
-}  // namespace
 
 ORB_CareScene::ORB_CareScene(const care::LevelInfo& level, const care::ToolInfo* tools, int toolCount)
     : level_(level), table_(tools), tools_(std::size_t(toolCount), nullptr) {}
@@ -52,7 +52,7 @@ Scene* ORB_CareScene::sceneWith(ORB_CareScene* layer) {
     if (!layer) return nullptr;
     Scene* scene = Scene::create();
     scene->addChild(KXBgLayer::layerWithFile(layer->level_.background));
-    scene->addChild(layer, 1);
+    scene->addChild(layer, layer->level_.sceneLayerZ);
     const int* z = layer->level_.layerZ;
     scene->addChild(layer->bodyLayer, z[0]);
     scene->addChild(layer->toolLayer, z[1]);
@@ -94,31 +94,7 @@ bool ORB_CareScene::init() {
 
     initBody();
 
-    for (std::size_t i = 0; i < tools_.size(); ++i) {
-        const care::ToolInfo& row = table_[i];
-        WVTouchableSprite* tool = WVTouchableSprite::spriteWithFileName(row.picture);
-        if (!tool) tool = static_cast<WVTouchableSprite*>(engine::create<WVTouchableSprite>());
-        tool->setDelegate(this);
-        tool->setTouchEnabled(i == 0);
-        tool->setColor(i == 0 ? kWhite : kGrey);
-        tool->setScale(row.scale);
-        tool->setAnchorPoint(row.anchor);
-        toolLayer->addChild(tool, row.z);
-        const Vec2 desk{row.desk.x * W(), row.desk.y * H()};
-        tool->setPosition(desk);
-        homePoints.push_back(desk);
-        tool->toolBookImage = row.book;
-        tool->toolUsed = false;
-        tool->toolCoins = row.coins;
-        ToolItemInfoClass* item = ToolItemInfoClass::create();
-        item->imageName = row.book;
-        item->coinValue = row.coins;
-        item->toolFlag = false;
-        toolItems.push_back(item);
-        tools_[i] = tool;
-    }
-    toolPending.assign(tools_.size(), true);
-    initToolExtras();
+    initTool();
 
     playGirlZhaYanAnimation();
     schedule([this](float) { playGirlZhaYanAnimation(); }, blinkKey(Girl), float(sys::lrand48() % 3 + 3));
@@ -152,6 +128,34 @@ void ORB_CareScene::bookInit() {
 }
 
 // --- tools -------------------------------------------------------------------
+
+void ORB_CareScene::initTool() {
+    for (std::size_t i = 0; i < tools_.size(); ++i) {
+        const care::ToolInfo& row = table_[i];
+        WVTouchableSprite* tool = WVTouchableSprite::spriteWithFileName(row.picture);
+        if (!tool) tool = static_cast<WVTouchableSprite*>(engine::create<WVTouchableSprite>());
+        tool->setDelegate(this);
+        tool->setTouchEnabled(i == 0);
+        tool->setColor(i == 0 ? kWhite : kGrey);
+        tool->setScale(row.scale);
+        tool->setAnchorPoint(row.anchor);
+        toolLayer->addChild(tool, row.z);
+        const Vec2 desk{row.desk.x * W(), row.desk.y * H()};
+        tool->setPosition(desk);
+        homePoints.push_back(desk);
+        tool->toolBookImage = row.book;
+        tool->toolUsed = false;
+        tool->toolCoins = row.coins;
+        ToolItemInfoClass* item = ToolItemInfoClass::create();
+        item->imageName = row.book;
+        item->coinValue = row.coins;
+        item->toolFlag = false;
+        toolItems.push_back(item);
+        tools_[i] = tool;
+    }
+    toolPending.assign(tools_.size(), true);
+    initToolExtras();
+}
 
 int ORB_CareScene::toolIndex(const Node* tool) const {
     for (std::size_t i = 0; i < tools_.size(); ++i)
@@ -319,7 +323,9 @@ void ORB_CareScene::showPrompt(WVTouchableSprite* tool, bool boyIsDone, bool gir
         arrow->setOpacity(0);
         toolLayer->addChild(arrow, 0);
         arrow->setPosition(pointIn(space, p, toolLayer));
-        arrow->runAction(repeatForever(sequence(fadeIn(0.3f), delay(0.1f), fadeOut(0.5f), delay(0.1f))));
+        arrow->runAction(repeatForever(level_.arrowsRest
+                                           ? sequence(fadeIn(0.3f), delay(0.1f), fadeOut(0.5f), delay(0.1f))
+                                           : sequence(fadeIn(0.3f), delay(0.1f), fadeOut(0.5f))));
     }
 }
 
@@ -338,7 +344,7 @@ void ORB_CareScene::blink(int baby) {
     const std::string name = babyName(baby);
     face->stopAllActions();
     face->runAction(
-        animate(framesOf({name + "_face1_1.png", name + "_face1_2.png", name + "_face1_1.png"}, 0.2f)));
+        animate(care::framesOf({name + "_face1_1.png", name + "_face1_2.png", name + "_face1_1.png"}, 0.2f)));
 }
 
 void ORB_CareScene::updateLook(int baby) {
@@ -351,6 +357,15 @@ void ORB_CareScene::updateLook(int baby) {
 }
 
 void ORB_CareScene::stopBlinking(int baby) { unschedule(blinkKey(baby)); }
+
+void ORB_CareScene::eat(int baby, std::function<void()> after) {
+    Sprite* face = faceOf(baby);
+    if (!face) return;
+    const std::string name = babyName(baby);
+    face->stopAllActions();
+    face->runAction(sequence(animate(care::framesOf({name + "_face4_2.png", name + "_face4_3.png"}, 0.2f, 3)),
+                             call(std::move(after))));
+}
 
 // --- the lock ----------------------------------------------------------------
 

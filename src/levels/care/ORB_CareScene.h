@@ -6,6 +6,8 @@
 // its effects.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "kit/TouchableSprite.h"
 
 namespace engine {
+class Animation;
 class FiniteTimeAction;
 class MenuItem;
 class Scene;
@@ -31,6 +34,9 @@ class Touch;
 namespace care {
 
 enum Baby { Boy = 0, Girl = 1 };
+
+// A frame animation of pictures, perFrame seconds each, played loops times.
+engine::Animation* framesOf(std::initializer_list<std::string> files, float perFrame, unsigned loops = 1);
 
 // One row of a level's tool table.
 struct ToolInfo {
@@ -61,6 +67,9 @@ struct LevelInfo {
     bool newBornEnd = false;
     // The gift button at the lower left instead of the lower right.
     bool giftLeft = false;
+    int sceneLayerZ = 1;  // the scene layer's own depth in the scene
+    // The arrows rest a moment after fading out before they fade in again.
+    bool arrowsRest = true;
 };
 
 }  // namespace care
@@ -133,6 +142,8 @@ public:
 protected:
     // The level's own parts.
     virtual void initBody() = 0;
+    // The desk: one tool per table row, the first one due, then the level's extras.
+    void initTool();
     // After the table's tools are made: trays, tips, the lock's carrier.
     virtual void initToolExtras() {}
     // The tool's move handler.
@@ -177,6 +188,8 @@ protected:
     static const char* babyName(int baby) { return baby == care::Boy ? "boy" : "girl"; }
     void blink(int baby);
     void updateLook(int baby);
+    // The baby chews three times over its two eating faces, then `after` runs.
+    void eat(int baby, std::function<void()> after);
     // Stops the blink schedule of a baby.
     void stopBlinking(int baby);
     bool lockOpen() const;

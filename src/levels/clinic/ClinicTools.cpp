@@ -223,19 +223,6 @@ void ORB_BabyClinicScene::delegentDiAnimation(Node* node) {
     if (!node->isVisible()) node->setVisible(true);
 }
 
-void ORB_BabyClinicScene::eat(int baby) {
-    Sprite* face = faceOf(baby);
-    if (!face) return;
-    const std::string name = babyName(baby);
-    Animation* chew = Animation::create();
-    chew->addSpriteFrameWithFileName(name + "_face4_2.png");
-    chew->addSpriteFrameWithFileName(name + "_face4_3.png");
-    chew->setDelayPerUnit(0.2f);
-    chew->setLoops(3);
-    face->stopAllActions();
-    face->runAction(sequence(animate(chew), call([this, baby] { updateLook(baby); })));
-}
-
 void ORB_BabyClinicScene::yaoShuiEndCallback(Node* node) {
     if (node) node->removeFromParent();
     busy = false;

@@ -85,7 +85,9 @@ private:
     void listen();
     void drop();
     void stick();
-    void eat(int baby);
+    void eat(int baby) {
+        ORB_CareScene::eat(baby, [this, baby] { updateLook(baby); });
+    }
     void openMouth(int baby);
     // The baby's target point of a tool, in tool-layer space, when its arrow is up.
     bool arrowInBaby(int baby, engine::Vec2& inBaby) const;

@@ -60,6 +60,13 @@ public:
     void onEnter() override;
     void ccTouchesBegan(const std::vector<engine::Touch*>& touches) override;
 
+    // One category's bar and thumbnails each.
+    void initTool1() { initTool(1); }
+    void initTool2() { initTool(2); }
+    void initTool3() { initTool(3); }
+    void initTool4() { initTool(4); }
+    void initTool5() { initTool(5); }
+    void initTool6() { initTool(6); }
     void menuCallBack(engine::Object* sender);
     void setButtonTouched();
     void resetButtonClick();

@@ -21,13 +21,6 @@ namespace {
 
 constexpr Color3B kWhite{255, 255, 255};
 
-Animation* frames(std::initializer_list<const char*> files, float perFrame) {
-    Animation* a = Animation::create();
-    for (const char* f : files) a->addSpriteFrameWithFileName(f);
-    a->setDelayPerUnit(perFrame);
-    return a;
-}
-
 }  // namespace
 
 void NB::afterToolMoveComplate(Node* node, WVTouchableSprite* tool) {
@@ -212,19 +205,23 @@ void NB::moveTool() {
 // --- faces and sounds --------------------------------------------------------
 
 void NB::playTongKuAnimation() {
-    motherFace->runAction(repeatForever(animate(frames({"mum_face2_1.png", "mum_face2_2.png"}, 0.2f))));
+    motherFace->runAction(
+        repeatForever(animate(care::framesOf({"mum_face2_1.png", "mum_face2_2.png"}, 0.2f))));
 }
 
 void NB::MaMuPlayZhaYanAnimation() {
     motherFace->stopAllActions();
-    motherFace->runAction(animate(frames({"mum_face1_1.png", "mum_face1_2.png", "mum_face1_1.png"}, 0.2f)));
+    motherFace->runAction(
+        animate(care::framesOf({"mum_face1_1.png", "mum_face1_2.png", "mum_face1_1.png"}, 0.2f)));
 }
 
 void NB::playDaKuAnimation(bool boy) {
     if (boy)
-        boyFace->runAction(repeatForever(animate(frames({"boy_face2_1.png", "boy_face2_2.png"}, 0.3f))));
+        boyFace->runAction(
+            repeatForever(animate(care::framesOf({"boy_face2_1.png", "boy_face2_2.png"}, 0.3f))));
     else
-        girlFace->runAction(repeatForever(animate(frames({"girl_face2_1.png", "girl_face2_2.png"}, 0.2f))));
+        girlFace->runAction(
+            repeatForever(animate(care::framesOf({"girl_face2_1.png", "girl_face2_2.png"}, 0.2f))));
 }
 
 void NB::playBoyKu() {

@@ -21,13 +21,6 @@ using NB = ORB_NewBornScene;
 
 namespace {
 
-Animation* frames(std::initializer_list<const char*> files, float perFrame) {
-    Animation* a = Animation::create();
-    for (const char* f : files) a->addSpriteFrameWithFileName(f);
-    a->setDelayPerUnit(perFrame);
-    return a;
-}
-
 // A monitor's trace that draws itself from left to right, a twentieth at a time.
 Animation* traceFrames(Texture2D* texture, float perFrame) {
     Animation* a = Animation::create();
@@ -236,8 +229,8 @@ void NB::tapGel() {
     if (Sprite* hand = promptAt(GelHand)) hand->stopAllActions();
     changePrompt(GelHand);
     if (auto* blob = dynamic_cast<Sprite*>(motherBody->getChildByTag(kBlobTag)))
-        blob->runAction(sequence(delay(1.0f),
-                                 animate(frames({"bchaoyao2.png", "bchaoyao3.png", "bchaoyao4.png"}, 0.3f))));
+        blob->runAction(sequence(
+            delay(1.0f), animate(care::framesOf({"bchaoyao2.png", "bchaoyao3.png", "bchaoyao4.png"}, 0.3f))));
     gelTool->runAction(sequence(delay(1.9f), call([this] { afterMovetooTarget(gelTool); })));
 }
 

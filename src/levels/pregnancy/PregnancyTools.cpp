@@ -30,13 +30,6 @@ constexpr Aim kAims[] = {
     {kMouth, kMouthArrow, 90},   {kBelly, kBellyArrow, 0},  {{480, 700}, {480, 700}, 0},
 };
 
-Animation* framesOf(std::initializer_list<const char*> files, float perFrame) {
-    Animation* a = Animation::create();
-    for (const char* f : files) a->addSpriteFrameWithFileName(f);
-    a->setDelayPerUnit(perFrame);
-    return a;
-}
-
 void setPicture(Sprite* s, const std::string& picture) {
     if (Texture2D* t = TextureCache::get()->addImage(picture)) s->setTexture(t);
 }
@@ -297,9 +290,9 @@ void YL_PregnantWomenScene::takeTemperature(WVTouchableSprite* tool) {
     reading->setAnchorPoint({0, 1});
     reading->setPosition(marker->getPositionX(), 667 * sizeScale);
     body->addChild(reading, face->getLocalZOrder());
-    reading->runAction(sequence(animate(framesOf({"zgyf_tiwenbiao2.png", "zgyf_tiwenbiao3.png",
-                                                  "zgyf_tiwenbiao4.png", "zgyf_tiwenbiao5.png"},
-                                                 0.3f)),
+    reading->runAction(sequence(animate(care::framesOf({"zgyf_tiwenbiao2.png", "zgyf_tiwenbiao3.png",
+                                                        "zgyf_tiwenbiao4.png", "zgyf_tiwenbiao5.png"},
+                                                       0.3f)),
                                 delay(0.5f), hide()));
     done[Thermometer] = true;
     tool->runAction(sequence(delay(1.7f), fadeTo(0, 255), moveTo(0.2f, homePoint(Thermometer)),
@@ -333,7 +326,7 @@ void YL_PregnantWomenScene::tapCuff(const std::vector<Touch*>& touches) {
     ++tapCount;
     gaugeBar->setPercentage(float(tapCount) * 10);
     cuffPicture->runAction(
-        animate(framesOf({"zgyf_xueya1.png", "zgyf_xueya2.png", "zgyf_xueya1.png"}, 0.2f)));
+        animate(care::framesOf({"zgyf_xueya1.png", "zgyf_xueya2.png", "zgyf_xueya1.png"}, 0.2f)));
     if (tapCount == 10) {
         pressureState = Pressure::Falling;
         schedule([this](float) { TakeBloodPressure(); }, "TakeBloodPressure", 0.01f);
@@ -479,7 +472,8 @@ void YL_PregnantWomenScene::playMusic(WVTouchableSprite* tool) {
 }
 
 void YL_PregnantWomenScene::toolsPlayFenshanAnimation() {
-    Animation* spin = framesOf({"zgyf_dianfshan2.png", "zgyf_dianfshan3.png", "zgyf_dianfshan4.png"}, 0.1f);
+    Animation* spin =
+        care::framesOf({"zgyf_dianfshan2.png", "zgyf_dianfshan3.png", "zgyf_dianfshan4.png"}, 0.1f);
     tools_[Fan]->runAction(repeatForever(animate(spin)));
 }
 

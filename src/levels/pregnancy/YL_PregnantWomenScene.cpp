@@ -42,6 +42,7 @@ constexpr care::LevelInfo kLevel{
     .lockPrice = Scene_::kFanPrice,
     .lockKey = keys::kUnlockFan,
     .lockBook = "zgyf_dianfshan1.png",
+    .sceneLayerZ = 13,
 };
 
 // Desk places are set from the pictures' sizes once they are loaded.
@@ -137,13 +138,6 @@ Sprite* addPart(Sprite* body, const char* picture, Vec2 at, int z = 0, Vec2 anch
     part->setPosition(at);
     body->addChild(part, z);
     return part;
-}
-
-Animation* framesOf(std::initializer_list<const char*> files, float perFrame) {
-    Animation* a = Animation::create();
-    for (const char* f : files) a->addSpriteFrameWithFileName(f);
-    a->setDelayPerUnit(perFrame);
-    return a;
 }
 
 }  // namespace
@@ -265,7 +259,7 @@ void YL_PregnantWomenScene::initToolExtras() {
     Sprite* notes = spriteOf("zgyf_MP3_2.png");
     notes->setPosition(w(mp3Player) / 2, h(mp3Player) / 2);
     mp3Player->addChild(notes);
-    Animation* playing = framesOf({"zgyf_MP3_2.png", "zgyf_MP3_3.png", "zgyf_MP3_4.png"}, 0.2f);
+    Animation* playing = care::framesOf({"zgyf_MP3_2.png", "zgyf_MP3_3.png", "zgyf_MP3_4.png"}, 0.2f);
     playing->setLoops(1);
     notes->runAction(repeatForever(animate(playing)));
 
@@ -348,10 +342,10 @@ void YL_PregnantWomenScene::didStartMovingSprite(WVTouchableSprite* tool) {
 
 // --- faces and hair ----------------------------------------------------------
 
-void YL_PregnantWomenScene::faceLoop(std::initializer_list<const char*> frames) {
+void YL_PregnantWomenScene::faceLoop(std::initializer_list<std::string> frames) {
     face->stopAllActions();
     const float pause = float(sys::lrand48() % 3 + 2);
-    face->runAction(repeatForever(sequence(animate(framesOf(frames, 0.2f)), delay(pause))));
+    face->runAction(repeatForever(sequence(animate(care::framesOf(frames, 0.2f)), delay(pause))));
 }
 
 void YL_PregnantWomenScene::playZhayanAction() {
@@ -379,9 +373,9 @@ void YL_PregnantWomenScene::stopPeopleAction() {
 void YL_PregnantWomenScene::chew() {
     stopPeopleAction();
     face->runAction(
-        animate(framesOf({"mum_face4_1.png", "mum_face4_2.png", "mum_face4_3.png", "mum_face4_2.png",
-                          "mum_face4_3.png", "mum_face4_2.png", "mum_face4_3.png", "mum_face1_1.png"},
-                         0.2f)));
+        animate(care::framesOf({"mum_face4_1.png", "mum_face4_2.png", "mum_face4_3.png", "mum_face4_2.png",
+                                "mum_face4_3.png", "mum_face4_2.png", "mum_face4_3.png", "mum_face1_1.png"},
+                               0.2f)));
 }
 
 // --- what comes due next -----------------------------------------------------

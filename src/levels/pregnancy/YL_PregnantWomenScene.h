@@ -123,7 +123,7 @@ private:
     void startRub();
     void chew();
     // The face plays a loop of frames with a pause after it.
-    void faceLoop(std::initializer_list<const char*> frames);
+    void faceLoop(std::initializer_list<std::string> frames);
     void setForkPicture(int number);
     void goHome(WVTouchableSprite* tool, float duration);
     void makeDue(engine::Sprite* picture);

@@ -11,10 +11,10 @@
 #include "engine/platform/Notifications.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/ControlButton.h"
-#include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/Scale9Sprite.h"
 #include "kit/BgLayer.h"
+#include "kit/MenuButton.h"
 #include "kit/Screens.h"
 #include "kit/Utilities.h"
 #include "kit/YoyexSprite.h"
@@ -40,15 +40,6 @@ void reparent(Node* node, Node* parent, int z, bool keepZ = false) {
         parent->addChild(node);
     else
         parent->addChild(node, z);
-}
-
-MenuItemImage* buttonIn(Node* layer, Vec2 menuAt, const char* normal, const char* pressed, int z,
-                        std::function<void(Object*)> action) {
-    auto* item = MenuItemImage::create(normal, pressed, std::move(action));
-    auto* menu = Menu::create({item});
-    menu->setPosition(menuAt);
-    layer->addChild(menu, z);
-    return item;
 }
 
 }  // namespace
@@ -120,20 +111,21 @@ bool ORB_DisplayScene::init() {
 
 void ORB_DisplayScene::addButtons() {
     const float W = designSize.width, H = designSize.height, s = sizeScale;
-    shareItem = buttonIn(buttonLayer, {W - 80 * s, H - 80 * s}, "ui_share_1.png", "ui_share_2.png", 0,
-                         [this](Object* sender) { facebookClickCallBack(sender); });
+    shareItem =
+        kit::addButtonInOwnMenu(buttonLayer, "ui_share_1.png", "ui_share_2.png", {W - 80 * s, H - 80 * s},
+                                [this](Object* sender) { facebookClickCallBack(sender); });
 
-    doneItem = buttonIn(doneLayer, {0, 0}, "done1.png", "done2.png", 0,
-                        [this](Object* sender) { doneMenuCallBack(sender); });
-    doneItem->setPosition(0.5f * W, 0.5f * doneItem->getContentSize().height);
+    doneItem = kit::addButtonInOwnMenu(doneLayer, "done1.png", "done2.png", {},
+                                       [this](Object* sender) { doneMenuCallBack(sender); });
+    if (doneItem) doneItem->setPosition(0.5f * W, 0.5f * doneItem->getContentSize().height);
 
     if (Sprite* ring = Sprite::create("ui_draw_button_bg.png")) {
         ring->setPosition(80 * s, H - 80 * s);
         buttonLayer->addChild(ring);
         ring->runAction(repeatForever(rotateBy(4.0f, 360)));
     }
-    buttonIn(buttonLayer, {80 * s, H - 80 * s}, "ui_draw_button1.png", "ui_draw_button2.png", 0,
-             [this](Object*) { clickDrawButton(); });
+    kit::addButtonInOwnMenu(buttonLayer, "ui_draw_button1.png", "ui_draw_button2.png", {80 * s, H - 80 * s},
+                            [this](Object*) { clickDrawButton(); });
 }
 
 void ORB_DisplayScene::addPortal() {

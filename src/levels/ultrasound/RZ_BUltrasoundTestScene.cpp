@@ -198,7 +198,6 @@ void RZ::updateJingZiPosition() {
 }
 
 void RZ::onClickBack() {
-    Audio::get()->playEffect("sub_button.wav");
     GameSharedService::getGameInstance()->ultrasoundVisited = true;
     Director::get()->popScene();
 }
