@@ -47,18 +47,9 @@ bool MiniGameCommomBgLayer::init() {
     MiniGameUtil::scaleLayerToMiddleTop(uiLayer_, layoutSize_);
     addChild(uiLayer_, 5);
 
-    auto stretched = [&](const char* picture, float drop) {
-        Sprite* s = MiniGameUtil::commonSprite(picture);
-        const Size size = s->getContentSize();
-        s->setPosition(W / 2, H - drop - size.height / 2);
-        if (size.width > 0) s->setScaleX(W / size.width);
-        uiLayer_->addChild(s);
-        MiniGameUtil::extendStripToWindowEdges(s);
-        return s;
-    };
-    stretched("ui_ad.png", 0);
-    stretched("ui_add.png", dynamicValue(50));
-    Sprite* topBar = stretched("gamebar1.png", dynamicValue(70));
+    MiniGameUtil::addTopStrip(uiLayer_, "ui_ad.png", layoutSize_);
+    MiniGameUtil::addTopStrip(uiLayer_, "ui_add.png", layoutSize_, dynamicValue(50));
+    Sprite* topBar = MiniGameUtil::addTopStrip(uiLayer_, "gamebar1.png", layoutSize_, dynamicValue(70));
     const Size barSize = topBar->getContentSize();
 
     if (showTimer_) {

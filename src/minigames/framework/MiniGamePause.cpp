@@ -43,10 +43,8 @@ bool MiniGamePause::init() {
     barLayer_ = Layer::create();
     MiniGameUtil::scaleLayerToMiddleTop(barLayer_, layoutSize_);
 
-    Sprite* topBar = MiniGameUtil::commonSprite("gamebar1.png");
+    Sprite* topBar = MiniGameUtil::addTopStrip(barLayer_, "gamebar1.png", layoutSize_, 0, 5);
     const Size bar = topBar->getContentSize();
-    topBar->setPosition(W / 2, H - bar.height / 2);
-    if (bar.width > 0) topBar->setScaleX(W / bar.width);
     Sprite* plate = MiniGameUtil::commonSprite("dbar.png");
     const Size d = plate->getContentSize();
     plate->setPosition(bar.width / 2, d.height * 0.9f);
@@ -60,8 +58,6 @@ bool MiniGamePause::init() {
     Menu* barMenu = Menu::create({resume});
     barMenu->setPosition(0, 0);
     topBar->addChild(barMenu);
-    barLayer_->addChild(topBar, 5);
-    MiniGameUtil::extendStripToWindowEdges(topBar);
 
     Sprite* panel = MiniGameUtil::commonSprite("pbar.png");
     panel->setPosition(W / 2, H / 2);

@@ -70,15 +70,12 @@ bool MiniGameMainPage::init() {
     JQAD::showAD(false);
     if (!MiniGameBaseLayer::init()) return false;
     designSize_ = kMiniGameSizeDevice;
-    const float w = designSize_.width, h = designSize_.height;
     topBar_ = Layer::create();
     topBarLayer_ = topBar_;
     MiniGameUtil::scaleLayerToMiddleTop(topBar_, designSize_);
 
-    Sprite* bar = MiniGameUtil::commonSprite("bar1.png");
+    Sprite* bar = MiniGameUtil::addTopStrip(topBar_, "bar1.png", designSize_, 0, 5);
     const Size b = bar->getContentSize();
-    bar->setPosition(w / 2, h - b.height / 2);
-    if (b.width > 0) bar->setScaleX(w / b.width);
     Sprite* gold = MiniGameUtil::commonSprite("goldbar.png");
     const Size g = gold->getContentSize();
     gold->setPosition(b.width / 2, b.height / 2);
@@ -101,8 +98,6 @@ bool MiniGameMainPage::init() {
     Menu* menu = Menu::create({closeButton_});
     menu->setPosition(0, 0);
     bar->addChild(menu);
-    topBar_->addChild(bar, 5);
-    MiniGameUtil::extendStripToWindowEdges(bar);
 
     scheduleUpdate();
     setTouchEnabled(true);

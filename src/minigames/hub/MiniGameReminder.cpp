@@ -49,10 +49,8 @@ bool MiniGameReminder::init() {
 
 void MiniGameReminder::initReminderLayer() {
     const float w = designSize_.width, h = designSize_.height;
-    Sprite* bar = MiniGameUtil::commonSprite("bar1.png");
+    Sprite* bar = MiniGameUtil::addTopStrip(topLayer_, "bar1.png", designSize_, 0, 5);
     const Size b = bar->getContentSize();
-    bar->setPosition(w / 2, h - b.height / 2);
-    if (b.width > 0) bar->setScaleX(w / b.width);
 
     Sprite* nameBar = MiniGameUtil::commonSprite("gamenamebar.png");
     const Size n = nameBar->getContentSize();
@@ -72,8 +70,6 @@ void MiniGameReminder::initReminderLayer() {
     Menu* menu = Menu::create({start});
     menu->setPosition(0, 0);
     bar->addChild(menu);
-    topLayer_->addChild(bar, 5);
-    MiniGameUtil::extendStripToWindowEdges(bar);
 
     Sprite* panel = MiniGameUtil::commonSprite("tsbar.png");
     panel->setPosition(w * 0.5f, h * 0.45f);

@@ -37,7 +37,7 @@ MiniGameScrollView* MiniGameScrollView::createWithSize(Size viewSize, Node* cont
         return nullptr;
     }
     view->autorelease();
-    view->initGrid();
+    view->initScrollView();
     return view;
 }
 

@@ -25,11 +25,16 @@ public:
 
 class MiniGameScrollView : public KXGridScrollView {
 public:
-    // A layer pinned to the lower left, holding a new grid of the data source,
+    // A layer pinned to the bottom centre, holding a new grid of the data source,
     // already added to the running scene at z 1.
     static engine::Layer* showPopupScrollViewWithDelegate(MiniGameScrollViewDelegate* dataSource);
     static MiniGameScrollView* createWithSize(engine::Size viewSize, engine::Node* container);
 
+    // After the engine's set-up: no data source, no cells, touches passed on.
+    void initScrollView() {
+        dataSource_ = nullptr;
+        initGrid();
+    }
     void setDataSource(MiniGameScrollViewDelegate* d) { dataSource_ = d; }
     void reloadData() { rebuildGrid(); }
     bool passesTouches() const { return isScrolling(); }
