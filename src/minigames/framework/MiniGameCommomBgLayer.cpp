@@ -6,6 +6,7 @@
 #include "engine/platform/Audio.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "kit/MenuButton.h"
 #include "minigames/framework/MiniGameGlobals.h"
 #include "minigames/framework/MiniGameImageLabelSprite.h"
 #include "minigames/framework/MiniGamePause.h"
@@ -80,9 +81,7 @@ bool MiniGameCommomBgLayer::init() {
     auto* pause =
         MiniGameUtil::commonButton("pause1.png", "pause2.png", [this](Object* sender) { Pause(sender); });
     pause->setPosition(barSize.width - pause->getContentSize().width / 2, barSize.height * 0.6f);
-    Menu* menu = Menu::create({pause});
-    menu->setPosition(0, 0);
-    topBar->addChild(menu);
+    kit::addInOwnMenu(topBar, pause);
 
     scheduleUpdate();
     return true;

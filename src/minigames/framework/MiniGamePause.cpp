@@ -6,6 +6,7 @@
 #include "engine/platform/Audio.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "kit/MenuButton.h"
 #include "minigames/framework/MiniGameBgLayer.h"
 #include "minigames/framework/MiniGameGlobals.h"
 #include "minigames/framework/MiniGameUtil.h"
@@ -55,9 +56,7 @@ bool MiniGamePause::init() {
     MenuItemSprite* resume = button("x1.png", "x2.png", [this](Object* sender) { closePause(sender); });
     const Size r = resume->getContentSize();
     resume->setPosition(bar.width - r.width / 2, r.height * 0.85f);
-    Menu* barMenu = Menu::create({resume});
-    barMenu->setPosition(0, 0);
-    topBar->addChild(barMenu);
+    kit::addInOwnMenu(topBar, resume);
 
     Sprite* panel = MiniGameUtil::commonSprite("pbar.png");
     panel->setPosition(W / 2, H / 2);

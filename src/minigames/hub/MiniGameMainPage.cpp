@@ -10,6 +10,7 @@
 #include "engine/platform/Store.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "kit/MenuButton.h"
 #include "minigames/framework/MiniGameBgLayer.h"
 #include "minigames/framework/MiniGameGlobals.h"
 #include "minigames/framework/MiniGameImageLabelSprite.h"
@@ -95,9 +96,7 @@ bool MiniGameMainPage::init() {
     closeButton_ = MiniGameUtil::commonButton("guanbi1.png", "guanbi2.png",
                                               [this](Object* sender) { closeMainPage(sender); });
     closeButton_->setPosition(b.width - closeButton_->getContentSize().width / 2, b.height / 2);
-    Menu* menu = Menu::create({closeButton_});
-    menu->setPosition(0, 0);
-    bar->addChild(menu);
+    kit::addInOwnMenu(bar, closeButton_);
 
     scheduleUpdate();
     setTouchEnabled(true);

@@ -8,6 +8,7 @@
 #include "engine/platform/Audio.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "kit/MenuButton.h"
 #include "minigames/framework/MiniGameBgLayer.h"
 #include "minigames/framework/MiniGameGlobals.h"
 #include "minigames/framework/MiniGameUtil.h"
@@ -67,9 +68,7 @@ void MiniGameReminder::initReminderLayer() {
     auto* start = MiniGameUtil::commonButton("start.png", "start1.png",
                                              [this](Object* sender) { closeReminder(sender); });
     start->setPosition(b.width - start->getContentSize().width / 2, b.height / 2);
-    Menu* menu = Menu::create({start});
-    menu->setPosition(0, 0);
-    bar->addChild(menu);
+    kit::addInOwnMenu(bar, start);
 
     Sprite* panel = MiniGameUtil::commonSprite("tsbar.png");
     panel->setPosition(w * 0.5f, h * 0.45f);
