@@ -37,19 +37,6 @@ public:
     void scrollViewDidZoom(engine::ScrollView*) override {}
 
 protected:
-    // Two-phase creation of one kind of grid: the engine's scroll view, then
-    // the grid's own set-up; null when the engine's fails.
-    template <class Grid>
-    static Grid* createGrid(engine::Size viewSize, engine::Node* container) {
-        auto* grid = new Grid();
-        if (!grid->engine::ScrollView::init(viewSize, container)) {
-            delete grid;
-            return nullptr;
-        }
-        grid->autorelease();
-        grid->initGrid();
-        return grid;
-    }
     // The view size of a grid that fills the window at the given design width.
     static engine::Size windowShapedSize(float designWidth);
     // Builds the grid and puts it at the holder's origin.
@@ -89,9 +76,21 @@ private:
 template <class View, class Source>
 class KXSourcedGridScrollView : public KXGridScrollView {
 public:
-    // Null when the engine's set-up fails.
+    // The engine's scroll view, then initScrollView; null when the engine's set-up fails.
     static View* createWithSize(engine::Size viewSize, engine::Node* container) {
-        return createGrid<View>(viewSize, container);
+        auto* view = new View();
+        if (!view->engine::ScrollView::init(viewSize, container)) {
+            delete view;
+            return nullptr;
+        }
+        view->autorelease();
+        view->initScrollView();
+        return view;
+    }
+    // After the engine's set-up: no data source, no cells, scrolling on.
+    void initScrollView() {
+        dataSource_ = nullptr;
+        initGrid();
     }
     void setDataSource(Source* d) { dataSource_ = d; }
     Source* getDataSource() const { return dataSource_; }
