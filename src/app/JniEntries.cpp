@@ -30,6 +30,13 @@ Fingers readFingers(JNIEnv* env, jintArray ids, jfloatArray xs, jfloatArray ys) 
     return f;
 }
 
+// Hands the fingers of one event to the entry that takes several at once.
+void forwardFingers(JNIEnv* env, jintArray ids, jfloatArray xs, jfloatArray ys,
+                    void (*entry)(const int*, const float*, const float*, int)) {
+    Fingers f = readFingers(env, ids, xs, ys);
+    if (!f.ids.empty()) entry(f.ids.data(), f.xs.data(), f.ys.data(), int(f.ids.size()));
+}
+
 }  // namespace
 
 extern "C" {
@@ -85,16 +92,14 @@ JNIEXPORT void JNICALL Java_org_littlenursery_engine_NurseryRenderer_nativeTouch
                                                                                        jintArray ids,
                                                                                        jfloatArray xs,
                                                                                        jfloatArray ys) {
-    Fingers f = readFingers(env, ids, xs, ys);
-    if (!f.ids.empty()) nursery::touchesMoved(f.ids.data(), f.xs.data(), f.ys.data(), int(f.ids.size()));
+    forwardFingers(env, ids, xs, ys, &nursery::touchesMoved);
 }
 
 JNIEXPORT void JNICALL Java_org_littlenursery_engine_NurseryRenderer_nativeTouchesCancel(JNIEnv* env, jclass,
                                                                                          jintArray ids,
                                                                                          jfloatArray xs,
                                                                                          jfloatArray ys) {
-    Fingers f = readFingers(env, ids, xs, ys);
-    if (!f.ids.empty()) nursery::touchesCancelled(f.ids.data(), f.xs.data(), f.ys.data(), int(f.ids.size()));
+    forwardFingers(env, ids, xs, ys, &nursery::touchesCancelled);
 }
 
 // True when the game takes the key (back and menu), as the phone's key handling expects.

@@ -18,6 +18,7 @@
 #include "levels/show/ORB_DisplayScene.h"
 #include "levels/ultrasound/RZ_BUltrasoundTestScene.h"
 #include "minigames/framework/MiniGameGlobals.h"
+#include "minigames/framework/MiniGameUtil.h"
 #include "minigames/games/cards/MiniGameCardMemoryLayer.h"
 #include "minigames/games/fishing/MiniGameFishingScene.h"
 #include "minigames/games/odd/MiniGameFindDiffScene.h"
@@ -53,6 +54,7 @@ Scene* level(int number) {
     }
 }
 Scene* miniGameHub(int unused, bool keepProp) { return MiniGameMainPage::scene(unused, keepProp); }
+const char* miniGameUIPicture(const char* name) { return MiniGameUtil::getUICommonPath(name); }
 
 }  // namespace screens
 

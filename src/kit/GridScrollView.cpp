@@ -12,6 +12,18 @@
 
 using namespace engine;
 
+Size KXGridScrollView::windowShapedSize(float designWidth) {
+    const Size win = Director::get()->getWinSize();
+    return {designWidth, designWidth * win.height / win.width};
+}
+
+void KXGridScrollView::fillAt(Node* holder) {
+    setAnchorPoint({0, 0});
+    setPosition(0, 0);
+    rebuildGrid();
+    holder->addChild(this);
+}
+
 void KXGridScrollView::initGrid() {
     setDelegate(this);
     cellCount_ = 0;

@@ -37,6 +37,11 @@ public:
     void scrollViewDidZoom(engine::ScrollView*) override {}
 
 protected:
+    // The view size of a grid that fills the window at the given design width.
+    static engine::Size windowShapedSize(float designWidth);
+    // Builds the grid and puts it at the holder's origin.
+    void fillAt(engine::Node* holder);
+
     // Set-up after the engine's: no cells, scrolling on.
     void initGrid();
 
@@ -63,4 +68,45 @@ private:
     engine::Menu* cellMenu_ = nullptr;  // inside the container
     float lastOffsetY_ = 0;
     bool scrolling_ = true;
+};
+
+// A grid that puts its questions to a data source, which answers them for the
+// grid of kind View: numberOfCellInScrollView, numberOfCellInARow,
+// sizeOfCellInScrollView and itemInScrollViewAtIndex.
+template <class View, class Source>
+class KXSourcedGridScrollView : public KXGridScrollView {
+public:
+    // The engine's scroll view, then initScrollView; null when the engine's set-up fails.
+    static View* createWithSize(engine::Size viewSize, engine::Node* container) {
+        auto* view = new View();
+        if (!view->engine::ScrollView::init(viewSize, container)) {
+            delete view;
+            return nullptr;
+        }
+        view->autorelease();
+        view->initScrollView();
+        return view;
+    }
+    // After the engine's set-up: no data source, no cells, scrolling on.
+    void initScrollView() {
+        dataSource_ = nullptr;
+        initGrid();
+    }
+    void setDataSource(Source* d) { dataSource_ = d; }
+    Source* getDataSource() const { return dataSource_; }
+    void reloadData() { rebuildGrid(); }
+
+protected:
+    bool hasGridSource() const override { return dataSource_ != nullptr; }
+    int gridCellCount() override { return dataSource_->numberOfCellInScrollView(self()); }
+    int gridCellsInRow() override { return dataSource_->numberOfCellInARow(self()); }
+    engine::Size gridCellSize() override { return dataSource_->sizeOfCellInScrollView(self()); }
+    engine::MenuItem* gridCellAt(int index) override {
+        return dataSource_->itemInScrollViewAtIndex(self(), index);
+    }
+
+    Source* dataSource_ = nullptr;
+
+private:
+    View* self() { return static_cast<View*>(this); }
 };

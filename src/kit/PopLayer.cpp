@@ -38,10 +38,17 @@ KXPopLayer* KXPopLayer::create(const char* background, engine::Node* scene, cons
                                const char* backNormal, const char* backPressed, const char* closeNormal,
                                const char* closePressed, const char* icon) {
     KXPopLayer* layer = create();
-    if (!layer) return nullptr;
+    if (layer)
+        layer->dress(background, scene, title, backNormal, backPressed, closeNormal, closePressed, icon);
+    return layer;
+}
+
+void KXPopLayer::dress(const char* background, engine::Node* scene, const char* title, const char* backNormal,
+                       const char* backPressed, const char* closeNormal, const char* closePressed,
+                       const char* icon) {
     if (background) {
         if (engine::Sprite* picture = engine::Sprite::create(background)) {
-            layer->setBackgroundSprite(picture);
+            setBackgroundSprite(picture);
             if (scene) {
                 const engine::Size win = engine::Director::get()->getWinSize();
                 picture->setPosition(win.width / 2, win.height / 2);
@@ -49,29 +56,27 @@ KXPopLayer* KXPopLayer::create(const char* background, engine::Node* scene, cons
                 scene->addChild(picture);
             } else {
                 picture->setPosition(kSizeDevice.width / 2, kSizeDevice.height / 2);
-                layer->addChild(picture);
+                addChild(picture);
             }
         }
     }
     if (title) {
-        engine::Sprite* strip = layer->setTitleBackground(title);
+        engine::Sprite* strip = setTitleBackground(title);
         const float stripHeight = strip ? strip->getContentSize().height : 0;
         auto addButton = [&](const char* normal, const char* pressed, bool atRight) {
             engine::MenuItemImage* button = engine::MenuItemImage::create(
-                normal, pressed ? pressed : "",
-                [layer](engine::Object* sender) { layer->goBackCallBack(sender); });
+                normal, pressed ? pressed : "", [this](engine::Object* sender) { goBackCallBack(sender); });
             if (!button || !strip) return;
             const float half = button->getContentSize().width / 2;
             engine::Menu* menu = engine::Menu::create({button});
             menu->setPosition(atRight ? kSizeDevice.width - half : half, stripHeight / 2);
             strip->addChild(menu);
-            layer->setIsSelfDismiss(false);
+            setIsSelfDismiss(false);
         };
         if (backNormal) addButton(backNormal, backPressed, false);
         if (closeNormal) addButton(closeNormal, closePressed, true);
-        if (icon) layer->setIcon(icon);
+        if (icon) setIcon(icon);
     }
-    return layer;
 }
 
 engine::Sprite* KXPopLayer::setTitleBackground(const std::string& file) {

@@ -77,6 +77,11 @@ public:
 
     const char* className() const override { return "KXPopLayer"; }
 
+protected:
+    // What the full form of create adds to a set-up layer.
+    void dress(const char* background, engine::Node* scene, const char* title, const char* backNormal,
+               const char* backPressed, const char* closeNormal, const char* closePressed, const char* icon);
+
 private:
     engine::Ref<engine::Sprite> background_;
     engine::Node* icon_ = nullptr;   // a child of the title strip

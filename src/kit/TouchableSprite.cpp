@@ -5,17 +5,11 @@
 
 #include "engine/app/Director.h"
 #include "engine/input/Touch.h"
+#include "kit/PictureSprite.h"
 #include "kit/Utilities.h"
 
 WVTouchableSprite* WVTouchableSprite::spriteWithFileName(const std::string& file) {
-    auto* sprite = new WVTouchableSprite();
-    if (!sprite->initWithFile(file)) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->initSprite();
-    sprite->autorelease();
-    return sprite;
+    return spriteFromPicture<WVTouchableSprite>(file);
 }
 
 void WVTouchableSprite::initSprite() {

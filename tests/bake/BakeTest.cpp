@@ -139,7 +139,10 @@ TEST(Effects, RefusesASoundThatClipsAtAnyStep) {
         {{"  synth 0.2 sine 440", "  synth 0.2 sine 660"}, " gain 6", "the post chain (gain 6) clips"},
     };
     for (const auto& c : cases) {
-        Effect effect{.file = "pop.wav", .parts = c.parts, .post = c.post};
+        Effect effect;
+        effect.file = "pop.wav";
+        effect.parts = c.parts;
+        effect.post = c.post;
         fs::path out = dir / effect.file;
         fs::remove(out);
         std::string error = renderEffect(effect, dir, out, {.soundfont = "", .tmp = dir});

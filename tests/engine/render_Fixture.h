@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -61,7 +62,8 @@ protected:
         renderer.initGL();
         setMissingAssetHook([this](const std::string& name) { missing.push_back(name); });
         dir = std::filesystem::path(::testing::TempDir()) /
-              ("render_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("render_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+               "_" + std::to_string(getpid()));
         std::filesystem::create_directories(dir);
         savedRoot = FileUtils::get()->assetRoot();
         FileUtils::get()->setAssetRoot(dir.string());

@@ -56,6 +56,16 @@ TEST_F(LaunchTest, FirstRunSetsItsKeysOnceAndSchedulesTheBonus) {
     EXPECT_EQ(Store::get()->getInt("My_Coins"), 250);
     EXPECT_DOUBLE_EQ(Store::get()->getDouble("PLOMTA_BONUS_PRE_SAVE_TIME"), o.time - 1000);
     EXPECT_TRUE(h().javaCalls("setLocalNotification").empty());
+
+    // A stored time below one second counts as never stored.
+    Store::get()->setDouble("PLOMTA_BONUS_PRE_SAVE_TIME", 0.5);
+    Store::get()->flush();
+    TearDown();
+    o.time += 1000;
+    start(o);
+    EXPECT_DOUBLE_EQ(Store::get()->getDouble("PLOMTA_BONUS_PRE_SAVE_TIME"), o.time);
+    EXPECT_EQ(h().javaCalls("setLocalNotification").size(), 3u);
+    EXPECT_EQ(Store::get()->getInt("My_Coins"), 250);
 }
 
 TEST_F(LaunchTest, MusicStartsAndFollowsTheLifeCycle) {

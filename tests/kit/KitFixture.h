@@ -5,6 +5,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -32,7 +33,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(sharedGL().valid());
         dir = std::filesystem::path(::testing::TempDir()) /
-              ("kit_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("kit_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "assets");
         std::filesystem::create_directories(dir / "data");

@@ -31,12 +31,7 @@ protected:
 
     // The game over the hub, as the hub and its instruction screen leave it.
     MiniGameBirdFlyScene* open(long seed = 1, int width = 480, int height = 800) {
-        offscreen::Options o = offscreen::sized(width, height);
-        o.seed = seed;
-        start(o);
-        EXPECT_EQ(app::openSceneByName("bird"), "");
-        h().step(1);
-        return game();
+        return openSeeded<MiniGameBirdFlyScene>("bird", seed, width, height);
     }
     // The first touch only lifts the veil; play begins on the frame after it.
     void tapToStart() {
@@ -124,13 +119,8 @@ TEST_F(BirdTest, FliesFromTheHubThroughTheResultAndPaysByTheRule) {
     Store::get()->setInt(keys::kMyGems, 5);
     openHubFromTitle();
     const std::size_t hubDepth = depth();
-    ASSERT_TRUE(tapUI("game3.png"));
-    h().step(2);
-    ASSERT_TRUE(tapUI("start.png"));
-    h().step(31);
+    enterFromHub(3);
     ASSERT_NE(game(), nullptr);
-    EXPECT_EQ(globle_GameId, 3);
-    EXPECT_EQ(depth(), hubDepth + 1);
     ASSERT_NE(h().find(ui("shouzhi1.png")), nullptr) << "the tapping hand waits";
     tapToStart();
 
@@ -141,23 +131,7 @@ TEST_F(BirdTest, FliesFromTheHubThroughTheResultAndPaysByTheRule) {
     EXPECT_EQ(game()->frameLimit(),
               MiniGameBirdFlyScene::kFrameLimit + 180 * met.hearts + 60 * met.whites - 180 * met.blacks);
     ASSERT_NE(h().find(ui("gameOver.png")), nullptr);
-    h().step(20);
-    ASSERT_TRUE(tapUI("ok1.png"));
-    MiniGameResult* result = findClass<MiniGameResult>();
-    ASSERT_NE(result, nullptr);
-    const int expected = score > 2500 ? 30 : int(float(score) * (30.0f / 2500.0f));
-    EXPECT_EQ(result->getGems(), expected);
-    EXPECT_GT(expected, 0) << "a child who holds and lets go wins gems";
-    EXPECT_EQ(Store::get()->getInt(keys::kBestSix, 0), score);
-
-    h().step(32);
-    ASSERT_TRUE(tapUI("quit1.png"));
-    EXPECT_EQ(gems(), 5 + expected);
-    EXPECT_EQ(depth(), hubDepth);
-    h().step(60 * 4);
-    EXPECT_EQ(findClass<MiniGameMainPage>()->shownGems(), 5 + expected);
-    Store::reopen(h().dataFolder());
-    EXPECT_EQ(Store::get()->getInt(keys::kBestSix, 0), score) << "the best score was flushed";
+    bankTheResult(score, 2500, keys::kBestSix, 5, hubDepth);
 }
 
 TEST_F(BirdTest, BeforeTheTapTheBirdDriftsAndTheFirstFrameOfPlayScoresTheCameraLead) {
@@ -338,9 +312,7 @@ TEST_F(BirdTest, PauseFreezesResumeGoesOnRestartWaitsForATapAndQuitGoesToTheHub)
     const std::size_t gameDepth = depth();
     tapToStart();
     h().step(5);
-    ASSERT_TRUE(tapUI("pause1.png"));
-    h().step(1);
-    ASSERT_NE(findClass<MiniGamePause>(), nullptr);
+    pause();
     const int frames = g->frameCounter();
     const Vec2 at = g->gameLayer()->bird()->getPosition();
     h().step(30);
@@ -350,10 +322,7 @@ TEST_F(BirdTest, PauseFreezesResumeGoesOnRestartWaitsForATapAndQuitGoesToTheHub)
     ASSERT_EQ(game(), g);
     EXPECT_GT(g->frameCounter(), frames);
 
-    ASSERT_TRUE(tapUI("pause1.png"));
-    h().step(1);
-    ASSERT_TRUE(tapUI("re1.png"));
-    h().step(1);
+    fromPause("re1.png");
     MiniGameBirdFlyScene* again = game();
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, g);
@@ -361,12 +330,8 @@ TEST_F(BirdTest, PauseFreezesResumeGoesOnRestartWaitsForATapAndQuitGoesToTheHub)
     EXPECT_EQ(depth(), gameDepth);
     tapToStart();
 
-    ASSERT_TRUE(tapUI("pause1.png"));
-    h().step(1);
-    ASSERT_TRUE(tapUI("quit1.png"));
-    h().step(1);
+    quitToHub<MiniGameBirdFlyScene>();
     EXPECT_EQ(depth(), gameDepth - 1);
-    EXPECT_NE(findClass<MiniGameMainPage>(), nullptr);
 }
 
 }  // namespace

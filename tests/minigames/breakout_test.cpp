@@ -22,12 +22,7 @@ protected:
     MiniGameBreakOutScene* game() { return findClass<MiniGameBreakOutScene>(); }
     // The game over the hub, as the hub and its instruction screen leave it.
     MiniGameBreakOutScene* open(long seed = 1, int width = 480, int height = 800) {
-        offscreen::Options o = offscreen::sized(width, height);
-        o.seed = seed;
-        start(o);
-        EXPECT_EQ(app::openSceneByName("breakout"), "");
-        h().step(1);
-        return game();
+        return openSeeded<MiniGameBreakOutScene>("breakout", seed, width, height);
     }
     // Holds every ball still below the wall, out of the way.
     void park() {
@@ -81,14 +76,9 @@ TEST_F(BreakOutTest, PlaysFromTheHubThroughTheResultAndPaysByTheRule) {
     Store::get()->setInt(keys::kMyGems, 12);
     openHubFromTitle();
     const std::size_t hubDepth = depth();
-    ASSERT_TRUE(tapUI("game4.png"));
-    h().step(2);
-    ASSERT_TRUE(tapUI("start.png"));
-    h().step(31);
+    enterFromHub(4);
     MiniGameBreakOutScene* g = game();
     ASSERT_NE(g, nullptr);
-    EXPECT_EQ(globle_GameId, 4);
-    EXPECT_EQ(depth(), hubDepth + 1);
     EXPECT_EQ(h().find(ui("shouzhi1.png")), nullptr) << "no start overlay";
     EXPECT_EQ(h().find(ui("clock.png")), nullptr) << "no clock";
 
@@ -98,23 +88,7 @@ TEST_F(BreakOutTest, PlaysFromTheHubThroughTheResultAndPaysByTheRule) {
     EXPECT_GT(score, 0);
     h().step(2);
     ASSERT_NE(h().find(ui("gameOver.png")), nullptr);
-    h().step(20);
-    ASSERT_TRUE(tapUI("ok1.png"));
-    MiniGameResult* result = findClass<MiniGameResult>();
-    ASSERT_NE(result, nullptr);
-    const int expected = score > 100 ? 30 : int(float(score) * (30.0f / 100.0f));
-    EXPECT_EQ(result->getGems(), expected);
-    EXPECT_GT(result->getGems(), 0) << "a child who keeps the ball up wins gems";
-    EXPECT_EQ(Store::get()->getInt(keys::kBestHitBrick, 0), score);
-
-    h().step(32);
-    ASSERT_TRUE(tapUI("quit1.png"));
-    EXPECT_EQ(gems(), 12 + expected);
-    EXPECT_EQ(depth(), hubDepth);
-    h().step(60 * 4);
-    EXPECT_EQ(findClass<MiniGameMainPage>()->shownGems(), 12 + expected);
-    Store::reopen(h().dataFolder());
-    EXPECT_EQ(Store::get()->getInt(keys::kBestHitBrick, 0), score) << "the best score was flushed";
+    bankTheResult(score, 100, keys::kBestHitBrick, 12, hubDepth);
 }
 
 // Each layout stands as drawn, and clearing it scores every brick, which is more
@@ -304,9 +278,7 @@ TEST_F(BreakOutTest, CaughtPropsGiveABallAndARocketThatATapUpHighFires) {
 TEST_F(BreakOutTest, PauseFreezesResumeGoesOnRestartDrawsAnewAndQuitGoesToTheHub) {
     MiniGameBreakOutScene* g = open();
     const std::size_t gameDepth = depth();
-    ASSERT_TRUE(tapUI("pause1.png"));
-    h().step(1);
-    ASSERT_NE(findClass<MiniGamePause>(), nullptr);
+    pause();
     const Vec2 frozen = g->ball(0)->getPosition();
     h().step(30);
     EXPECT_EQ(g->ball(0)->getPosition(), frozen);
@@ -315,10 +287,7 @@ TEST_F(BreakOutTest, PauseFreezesResumeGoesOnRestartDrawsAnewAndQuitGoesToTheHub
     ASSERT_EQ(game(), g);
     EXPECT_NE(g->ball(0)->getPosition(), frozen);
 
-    ASSERT_TRUE(tapUI("pause1.png"));
-    h().step(1);
-    ASSERT_TRUE(tapUI("re1.png"));
-    h().step(1);
+    fromPause("re1.png");
     MiniGameBreakOutScene* again = game();
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, g);
@@ -326,12 +295,8 @@ TEST_F(BreakOutTest, PauseFreezesResumeGoesOnRestartDrawsAnewAndQuitGoesToTheHub
     EXPECT_EQ(again->ballsMade(), 1);
     EXPECT_EQ(depth(), gameDepth);
 
-    ASSERT_TRUE(tapUI("pause1.png"));
-    h().step(1);
-    ASSERT_TRUE(tapUI("quit1.png"));
-    h().step(1);
+    quitToHub<MiniGameBreakOutScene>();
     EXPECT_EQ(depth(), gameDepth - 1);
-    EXPECT_NE(findClass<MiniGameMainPage>(), nullptr);
 }
 
 }  // namespace

@@ -19,17 +19,8 @@ const std::string kBack = "MiniGames/CardMemory/p19.png";
 
 class CardsTest : public MiniGameTest {
 protected:
-    Cards* open(int best = 0) {
-        launch();
-        Store::get()->setInt(keys::kBestTwo, best);
-        EXPECT_EQ(app::openSceneByName("cards"), "");
-        h().step(2);
-        return findClass<Cards>();
-    }
-    void countDown(Cards* game) {
-        for (int i = 0; i < 300 && game->state() != Cards::RunState::Playing; ++i) h().step(1);
-        ASSERT_EQ(game->state(), Cards::RunState::Playing);
-    }
+    Cards* open(int best = 0) { return openWithBest<Cards>("cards", keys::kBestTwo, best); }
+    void countDown(Cards* game) { countDownToPlay(game); }
     // The cards a player sees face down, in the order of the table.
     std::vector<Card*> faceDown() {
         std::vector<Card*> v;

@@ -16,17 +16,8 @@ using Hook = Fishing::Hook;
 
 class FishingTest : public MiniGameTest {
 protected:
-    Fishing* open(int best = 0) {
-        launch();
-        Store::get()->setInt(keys::kBestFishing, best);
-        EXPECT_EQ(app::openSceneByName("fishing"), "");
-        h().step(2);
-        return findClass<Fishing>();
-    }
-    void countDown(Fishing* game) {
-        for (int i = 0; i < 300 && game->state() != Fishing::RunState::Playing; ++i) h().step(1);
-        ASSERT_EQ(game->state(), Fishing::RunState::Playing);
-    }
+    Fishing* open(int best = 0) { return openWithBest<Fishing>("fishing", keys::kBestFishing, best); }
+    void countDown(Fishing* game) { countDownToPlay(game); }
     bool swinging(Fishing* game) {
         return game->hookState() == Hook::SwingLeft || game->hookState() == Hook::SwingRight;
     }

@@ -1,5 +1,6 @@
 // The framework's pieces on their own: the gem rule, random integers, digit
-// labels, the heads-up bar's numbers and ticks, and the two start overlays.
+// labels, the heads-up bar's numbers and ticks, the two start overlays and
+// the backdrop's dialog form.
 #include "engine/platform/Random.h"
 #include "minigames/framework/MiniGamePopLayer.h"
 #include "minigames_fixture.h"
@@ -202,6 +203,33 @@ TEST_F(PartsTest, GameOverAsksForTheInterstitialAfterATenthOfASecondAndOkRunsThe
     h().step(1);
     EXPECT_EQ(ender.results, 1);
     EXPECT_EQ(findClass<MiniGameGameOver>(), nullptr);
+}
+
+// The dialog form makes the mini-games' own backdrop: beside its close button a
+// touch is swallowed and recorded, the button turns self-dismissal off and
+// closes it, taking along the background it put on the scene.
+TEST_F(PartsTest, DialogFormClosesOnItsButtonWithTheBackgroundItPutOnTheScene) {
+    launch();
+    Scene* s = stage();
+    Ref<MINIGAMEUI::MiniGamePopLayer> pop(
+        MINIGAMEUI::MiniGamePopLayer::create(ui("mb.png").c_str(), s, ui("bar1.png").c_str(), nullptr,
+                                             nullptr, ui("x1.png").c_str(), ui("x2.png").c_str(), nullptr));
+    ASSERT_NE(pop.get(), nullptr);
+    s->addChild(pop.get(), 5);
+    h().step(1);
+    Ref<Sprite> background(pop->getBackgroundSprite());
+    ASSERT_NE(background.get(), nullptr);
+    EXPECT_EQ(background->getParent(), s);
+    EXPECT_FALSE(pop->getIsSelfDismiss());
+
+    h().tap({160, 200});
+    h().step(1);
+    EXPECT_TRUE(pop->isTouched());
+    EXPECT_EQ(pop->getParent(), s);
+    ASSERT_TRUE(tapUI("x1.png"));
+    h().step(1);
+    EXPECT_EQ(pop->getParent(), nullptr);
+    EXPECT_EQ(background->getParent(), nullptr);
 }
 
 }  // namespace

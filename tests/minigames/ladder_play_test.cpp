@@ -234,9 +234,7 @@ TEST_F(LadderTest, PauseResumesRestartsAndQuitsToTheHub) {
     Ladder* game = openFromHub();
     countDown(game);
     hop(2);
-    ASSERT_TRUE(tapUI("pause1.png"));
-    h().step(2);
-    ASSERT_NE(findClass<MiniGamePause>(), nullptr);
+    pause();
     ASSERT_TRUE(tapUI("x1.png"));
     h().step(32);
     ASSERT_EQ(findClass<MiniGamePause>(), nullptr);
@@ -244,22 +242,14 @@ TEST_F(LadderTest, PauseResumesRestartsAndQuitsToTheHub) {
     hop(2);
     EXPECT_EQ(game->score(), 4);
 
-    ASSERT_TRUE(tapUI("pause1.png"));
-    h().step(2);
-    ASSERT_TRUE(tapUI("re1.png"));
-    h().step(2);
+    fromPause("re1.png");
     Ladder* fresh = findClass<Ladder>();
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->state(), Ladder::RunState::NotStarted) << "a new count-down";
     EXPECT_EQ(fresh->score(), 0);
 
     countDown(fresh);
-    ASSERT_TRUE(tapUI("pause1.png"));
-    h().step(2);
-    ASSERT_TRUE(tapUI("quit1.png"));
-    h().step(2);
-    EXPECT_EQ(findClass<Ladder>(), nullptr);
-    EXPECT_NE(findClass<MiniGameMainPage>(), nullptr);
+    quitToHub<Ladder>();
 }
 
 }  // namespace

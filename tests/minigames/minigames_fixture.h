@@ -8,6 +8,7 @@
 #include <string>
 
 #include "GameTest.h"
+#include "app/SceneTable.h"
 #include "engine/app/Director.h"
 #include "engine/node/Layer.h"
 #include "engine/platform/Store.h"
@@ -17,11 +18,13 @@
 #include "minigames/framework/MiniGameGameOver.h"
 #include "minigames/framework/MiniGameGlobals.h"
 #include "minigames/framework/MiniGameImageLabelSprite.h"
+#include "minigames/framework/MiniGamePause.h"
 #include "minigames/framework/MiniGameResult.h"
 #include "minigames/framework/MiniGameSharedService.h"
 #include "minigames/framework/MiniGameStartOverlays.h"
 #include "minigames/framework/MiniGameUtil.h"
 #include "minigames/hub/MiniGameCatalog.h"
+#include "minigames/hub/MiniGameMainPage.h"
 #include "shell/StoredKeys.h"
 
 namespace mgtest {
@@ -151,6 +154,86 @@ protected:
         h().tap({160, 200});  // the first touch only starts the game
         h().step(1);
         ASSERT_EQ(findClass<TapGame>()->state, TapGame::State::Playing);
+    }
+    // A game by its scene name over the hub, as the hub and its instruction
+    // screen leave it, on a window of the given size and a seeded random source.
+    template <class Game>
+    Game* openSeeded(const std::string& name, long seed, int width, int height) {
+        offscreen::Options o = offscreen::sized(width, height);
+        o.seed = seed;
+        start(o);
+        EXPECT_EQ(app::openSceneByName(name), "");
+        h().step(1);
+        return findClass<Game>();
+    }
+    // A game opened by its scene name over a stored best score, as a screen that
+    // replaces the running scene would open it.
+    template <class Game>
+    Game* openWithBest(const std::string& name, const char* bestKey, int best) {
+        launch();
+        Store::get()->setInt(bestKey, best);
+        EXPECT_EQ(app::openSceneByName(name), "");
+        h().step(2);
+        return findClass<Game>();
+    }
+    // Steps through a game's count-down to its first playing frame.
+    template <class Game>
+    void countDownToPlay(Game* game) {
+        for (int i = 0; i < 300 && game->state() != Game::RunState::Playing; ++i) h().step(1);
+        ASSERT_EQ(game->state(), Game::RunState::Playing);
+    }
+    // From the hub page: the game's cell, then the instruction screen's start
+    // button; the game stands one scene over the hub with its id in play.
+    void enterFromHub(int id) {
+        const std::size_t hubDepth = depth();
+        ASSERT_TRUE(tapUI("game" + std::to_string(id) + ".png"));
+        h().step(2);
+        ASSERT_TRUE(tapUI("start.png"));
+        h().step(31);
+        EXPECT_EQ(globle_GameId, id);
+        EXPECT_EQ(depth(), hubDepth + 1);
+    }
+    // From the game-over panel of a game entered from the hub: OK shows the
+    // result, which pays by the rule for `fullPay` points (some gems for this
+    // score) after storing the new best; Quit banks the gems once and the fresh
+    // hub counts them in; the best score was flushed.
+    void bankTheResult(int score, float fullPay, const char* bestKey, int gemsBefore, std::size_t hubDepth) {
+        h().step(20);
+        ASSERT_TRUE(tapUI("ok1.png"));
+        MiniGameResult* result = findClass<MiniGameResult>();
+        ASSERT_NE(result, nullptr);
+        const int expected = float(score) > fullPay ? 30 : int(float(score) * (30.0f / fullPay));
+        EXPECT_EQ(result->getGems(), expected);
+        EXPECT_GT(expected, 0) << "a child who plays on wins gems";
+        EXPECT_EQ(Store::get()->getInt(bestKey, 0), score);
+
+        h().step(32);
+        ASSERT_TRUE(tapUI("quit1.png"));
+        EXPECT_EQ(gems(), gemsBefore + expected);
+        EXPECT_EQ(depth(), hubDepth);
+        h().step(60 * 4);
+        EXPECT_EQ(findClass<MiniGameMainPage>()->shownGems(), gemsBefore + expected);
+        Store::reopen(h().dataFolder());
+        EXPECT_EQ(Store::get()->getInt(bestKey, 0), score) << "the best score was flushed";
+    }
+    // Pauses the game in play with the heads-up bar's button.
+    void pause() {
+        ASSERT_TRUE(tapUI("pause1.png"));
+        h().step(2);
+        ASSERT_NE(findClass<MiniGamePause>(), nullptr);
+    }
+    // Pauses and presses a button of the pause scene ("re1.png", "quit1.png").
+    void fromPause(const std::string& button) {
+        pause();
+        ASSERT_TRUE(tapUI(button));
+        h().step(2);
+    }
+    // The pause scene's quit takes the game away and shows the hub under it.
+    template <class Game>
+    void quitToHub() {
+        fromPause("quit1.png");
+        EXPECT_EQ(findClass<Game>(), nullptr);
+        EXPECT_NE(findClass<MiniGameMainPage>(), nullptr);
     }
     void scoreTaps(int n) {
         for (int i = 0; i < n; ++i) h().tap({160, 200});

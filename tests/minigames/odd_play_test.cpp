@@ -15,16 +15,9 @@ using Odd = MiniGameFindDiffScene;
 
 class OddTest : public MiniGameTest {
 protected:
-    Odd* open(int best = 0) {
-        launch();
-        Store::get()->setInt(keys::kBestOne, best);
-        EXPECT_EQ(app::openSceneByName("odd"), "");
-        h().step(2);
-        return findClass<Odd>();
-    }
+    Odd* open(int best = 0) { return openWithBest<Odd>("odd", keys::kBestOne, best); }
     void countDown(Odd* game) {
-        for (int i = 0; i < 300 && game->state() != Odd::RunState::Playing; ++i) h().step(1);
-        ASSERT_EQ(game->state(), Odd::RunState::Playing);
+        countDownToPlay(game);
         h().step(30);  // the first grid fades in
     }
     // The pictures of the grid as a player sees them, and the one that differs.

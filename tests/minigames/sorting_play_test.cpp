@@ -14,17 +14,8 @@ using Sorting = MiniGameSortingScene;
 
 class SortingTest : public MiniGameTest {
 protected:
-    Sorting* open(int best = 0) {
-        launch();
-        Store::get()->setInt(keys::kBestThree, best);
-        EXPECT_EQ(app::openSceneByName("sorting"), "");
-        h().step(2);
-        return findClass<Sorting>();
-    }
-    void countDown(Sorting* game) {
-        for (int i = 0; i < 300 && game->state() != Sorting::RunState::Playing; ++i) h().step(1);
-        ASSERT_EQ(game->state(), Sorting::RunState::Playing);
-    }
+    Sorting* open(int best = 0) { return openWithBest<Sorting>("sorting", keys::kBestThree, best); }
+    void countDown(Sorting* game) { countDownToPlay(game); }
     // The box on screen that shows the front thing's picture, or null.
     Node* boxFor(Sorting* game) {
         const std::string front = game->queue().at(0)->picture->pictureName();

@@ -282,8 +282,7 @@ TEST_F(TiltTest, PauseResumesRestartsAndQuitsToTheHub) {
     ASSERT_NE(game, nullptr);
     tapToStart();
     h().step(120);
-    ASSERT_TRUE(tapUI("pause1.png"));
-    h().step(2);
+    pause();
     const float y = jumper_->getPositionY();
     h().step(20);
     EXPECT_EQ(jumper_->getPositionY(), y) << "paused";
@@ -292,22 +291,14 @@ TEST_F(TiltTest, PauseResumesRestartsAndQuitsToTheHub) {
     EXPECT_EQ(findClass<Tilt>(), game);
     EXPECT_NE(jumper_->getPositionY(), y);
 
-    ASSERT_TRUE(tapUI("pause1.png"));
-    h().step(2);
-    ASSERT_TRUE(tapUI("re1.png"));
-    h().step(2);
+    fromPause("re1.png");
     Tilt* fresh = findClass<Tilt>();
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, game);
     EXPECT_EQ(fresh->level()->jumper()->phase(), Jumper::Phase::InPlace) << "waits for a new tap";
 
     tapToStart();
-    ASSERT_TRUE(tapUI("pause1.png"));
-    h().step(2);
-    ASSERT_TRUE(tapUI("quit1.png"));
-    h().step(2);
-    EXPECT_EQ(findClass<Tilt>(), nullptr);
-    EXPECT_NE(findClass<MiniGameMainPage>(), nullptr);
+    quitToHub<Tilt>();
 }
 
 }  // namespace

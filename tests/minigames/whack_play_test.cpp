@@ -22,17 +22,11 @@ std::string wb(const std::string& name) { return "MiniGames/WhackBoo/" + name; }
 class WhackTest : public MiniGameTest {
 protected:
     Whack* open(int best = 0, int gemsOwned = 0) {
-        launch();
-        Store::get()->setInt(keys::kBestFour, best);
+        Whack* game = openWithBest<Whack>("whack", keys::kBestFour, best);
         Store::get()->setInt(keys::kMyGems, gemsOwned);
-        EXPECT_EQ(app::openSceneByName("whack"), "");
-        h().step(2);
-        return findClass<Whack>();
+        return game;
     }
-    void countDown(Whack* game) {
-        for (int i = 0; i < 300 && game->state() != Whack::RunState::Playing; ++i) h().step(1);
-        ASSERT_EQ(game->state(), Whack::RunState::Playing);
-    }
+    void countDown(Whack* game) { countDownToPlay(game); }
     // The items that are up and show one of these pictures, as a player sees them.
     std::vector<Item*> upShowing(std::initializer_list<const char*> pictures) {
         std::vector<Item*> found;

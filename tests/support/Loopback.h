@@ -5,6 +5,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -95,7 +96,13 @@ class Server {
 public:
     Server() {
         port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        thread_ = std::thread([this] {
+            server_.listen_after_bind();
+            ended_ = true;
+        });
+        // A stop that comes before the server runs is lost and leaves it running
+        // for ever, so nothing may stop it before then.
+        while (!server_.is_running() && !ended_) std::this_thread::yield();
     }
     ~Server() {
         for (Gate* g : gates_) g->open();
@@ -123,6 +130,7 @@ private:
     httplib::Server server_;
     int port_ = 0;
     std::thread thread_;
+    std::atomic<bool> ended_{false};
     std::vector<Gate*> gates_;
     std::mutex m_;
     std::vector<std::string> hits_;

@@ -1,6 +1,7 @@
 // One transfer per URL shared by its listeners, withdrawing by URL or from
 // everything, and the file cache that the downloads land in.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -51,7 +52,8 @@ class SupportDownloads : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = std::filesystem::path(::testing::TempDir()) /
-              ("dl_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("dl_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "cache");
         cache()->setCachePath((dir / "cache").string() + "/");
@@ -93,6 +95,8 @@ protected:
             return partFiles() == 0;
         }));
         engine::Director::get()->mainLoop(false);
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
     }
 
     Gate& gate(const std::string& path) { return path == "/a" ? ga : path == "/b" ? gb : gc; }

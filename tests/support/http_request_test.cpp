@@ -3,6 +3,7 @@
 // which thread, for answers whole, cut, late, moved or missing, and for
 // cancelling at each stage.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -43,7 +44,8 @@ class SupportHttp : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = std::filesystem::path(::testing::TempDir()) /
-              ("http_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("http_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "assets");
         std::filesystem::create_directories(dir / "data");
@@ -110,6 +112,8 @@ protected:
         held.clear();
         engine::Director::get()->mainLoop(false);
         engine::FileUtils::get()->setAssetRoot(savedRoot);
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
     }
 
     KXHttpRequest* request(const std::string& url, KXHttpRequestDelegate* d) {

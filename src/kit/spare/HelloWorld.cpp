@@ -1,5 +1,7 @@
 #include "kit/spare/HelloWorld.h"
 
+#include <string>
+
 #include "engine/actions/Actions.h"
 #include "engine/app/Director.h"
 #include "engine/render/Texture2D.h"
@@ -10,12 +12,6 @@
 #include "shell/JQAD.h"
 
 using namespace engine;
-
-namespace {
-// The hub's own pictures live in its folder; the hub defines that folder's name.
-constexpr const char* kPlay = "MiniGames/UICommon/pt_play4.png";
-constexpr const char* kPlayPressed = "MiniGames/UICommon/pt_play5.png";
-}  // namespace
 
 Scene* HelloWorld::scene() {
     TextureCache::get()->removeUnusedTextures();
@@ -29,8 +25,9 @@ bool HelloWorld::init() {
     JQAD::showAD(false);
     window_ = Director::get()->getWinSize();
 
-    if (auto* play =
-            MenuItemImage::create(kPlay, kPlayPressed, [this](Object*) { playMiniGamesCallback(); })) {
+    const std::string normal = screens::miniGameUIPicture("pt_play4.png");
+    const std::string pressed = screens::miniGameUIPicture("pt_play5.png");
+    if (auto* play = MenuItemImage::create(normal, pressed, [this](Object*) { playMiniGamesCallback(); })) {
         Menu* menu = Menu::create({play});
         const Size b = play->getContentSize();
         menu->setPosition(window_.width - b.width * 0.5f, b.height * 0.5f);

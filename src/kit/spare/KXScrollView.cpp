@@ -25,31 +25,15 @@ KXUI::KXPopLayer* KXScrollView::showPopupScrollViewWithDelegate(KXScrollViewDele
     layer->setColor({0, 0, 0});
     layer->setOpacity(0);
 
-    const Size win = Director::get()->getWinSize();
-    const float w = kSizeDevice.width;
-    KXScrollView* view = createWithSize({w, w * win.height / win.width}, nullptr);
+    KXScrollView* view = createWithSize(windowShapedSize(kSizeDevice.width), nullptr);
     if (!view) return layer;
     view->setDataSource(dataSource);
-    view->setAnchorPoint({0, 0});
-    view->setPosition(0, 0);
-    view->reloadData();
-    layer->addChild(view);
+    view->fillAt(layer);
 
     layer->runAction(fadeTo(0.3f, 150));
     if (Menu* cells = view->getCellMenu())
         for (Node* cell : cells->getChildren()) cell->runAction(scaleTo(0.3f, 1));
     return layer;
-}
-
-KXScrollView* KXScrollView::createWithSize(Size viewSize, Node* container) {
-    auto* view = new KXScrollView();
-    if (!view->ScrollView::init(viewSize, container)) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    view->initGrid();
-    return view;
 }
 
 void KXScrollView::decorateGrid(Node* container, int rows) {

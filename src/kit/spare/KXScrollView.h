@@ -27,15 +27,11 @@ public:
     virtual void scrollViewDidClose() = 0;
 };
 
-class KXScrollView : public KXGridScrollView {
+class KXScrollView : public KXSourcedGridScrollView<KXScrollView, KXScrollViewDelegate> {
 public:
     // The grid in a modal layer on the running scene at z 10; returns that layer.
     static KXUI::KXPopLayer* showPopupScrollViewWithDelegate(KXScrollViewDelegate* dataSource);
-    static KXScrollView* createWithSize(engine::Size viewSize, engine::Node* container);
 
-    void setDataSource(KXScrollViewDelegate* d) { dataSource_ = d; }
-    KXScrollViewDelegate* getDataSource() const { return dataSource_; }
-    void reloadData() { rebuildGrid(); }
     // The close button: tells the data source, then closes.
     void removeScrollView();
     // Shrinks the cells, fades out and removes the grid's own pop-up layer.
@@ -46,20 +42,12 @@ public:
     const char* className() const override { return "KXScrollView"; }
 
 protected:
-    bool hasGridSource() const override { return dataSource_ != nullptr; }
-    int gridCellCount() override { return dataSource_->numberOfCellInScrollView(this); }
-    int gridCellsInRow() override { return dataSource_->numberOfCellInARow(this); }
-    engine::Size gridCellSize() override { return dataSource_->sizeOfCellInScrollView(this); }
-    engine::MenuItem* gridCellAt(int index) override {
-        return dataSource_->itemInScrollViewAtIndex(this, index);
-    }
     float gridCellStartScale() const override { return kCellStartScale; }
     void decorateGrid(engine::Node* container, int rows) override;
     engine::Menu* makeCellMenu() override;
 
 private:
     static constexpr float kCellStartScale = 0.1f;
-    KXScrollViewDelegate* dataSource_ = nullptr;
     engine::MenuItem* close_ = nullptr;  // inside the container
     bool closing_ = false;
 };

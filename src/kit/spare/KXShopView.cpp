@@ -4,6 +4,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "kit/PictureSprite.h"
 
 using namespace engine;
 
@@ -13,14 +14,7 @@ constexpr int kButtons = 4;
 }  // namespace
 
 KXShopView* KXShopView::spriteWithFileName(const std::string& picture) {
-    auto* box = new KXShopView();
-    if (!box->initWithFile(picture)) {
-        delete box;
-        return nullptr;
-    }
-    box->autorelease();
-    box->initSprite();
-    return box;
+    return spriteFromPicture<KXShopView>(picture);
 }
 
 void KXShopView::onEnter() {

@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/text/Label.h"
+#include "kit/PictureSprite.h"
 #include "kit/Utilities.h"
 #include "support/Languages.h"
 
@@ -9,14 +10,7 @@ using namespace engine;
 
 WVMessageSprite* WVMessageSprite::spriteWithImageAndText(const std::string& image,
                                                          const std::string& textKey) {
-    auto* s = new WVMessageSprite();
-    if (!s->initWithFile(image)) {
-        delete s;
-        return nullptr;
-    }
-    s->autorelease();
-    s->initWithText(textKey);
-    return s;
+    return spriteFromPicture<WVMessageSprite>(image, [&](WVMessageSprite* s) { s->initWithText(textKey); });
 }
 
 void WVMessageSprite::initWithText(const std::string& textKey) {

@@ -4,18 +4,12 @@
 #include <cmath>
 
 #include "engine/actions/Actions.h"
+#include "kit/PictureSprite.h"
 
 using namespace engine;
 
 WVPourOutAccelerateSprite* WVPourOutAccelerateSprite::spriteWithFileName(const std::string& file) {
-    auto* s = new WVPourOutAccelerateSprite();
-    if (!s->initWithFile(file)) {
-        delete s;
-        return nullptr;
-    }
-    s->autorelease();
-    s->initSprite();
-    return s;
+    return spriteFromPicture<WVPourOutAccelerateSprite>(file);
 }
 
 void WVPourOutAccelerateSprite::initSprite() {

@@ -7,6 +7,7 @@
 #include "engine/text/LabelBMFont.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "kit/PictureSprite.h"
 #include "kit/PopLayer.h"
 #include "kit/Utilities.h"
 #include "kit/spare/SpriteWeb.h"
@@ -66,14 +67,7 @@ void JQSpread::checkRewardResult(KXRewardDownloadView* view) {
 }
 
 KXRewardDownloadView* KXRewardDownloadView::spriteWithFileName(const std::string& file) {
-    auto* view = new KXRewardDownloadView();
-    if (!view->initWithFile(file)) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    view->initSprite();
-    return view;
+    return spriteFromPicture<KXRewardDownloadView>(file);
 }
 
 void KXRewardDownloadView::initSprite() {

@@ -7,18 +7,12 @@
 #include "engine/app/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/Log.h"
+#include "kit/PictureSprite.h"
 
 using namespace engine;
 
 WVRotateSprite* WVRotateSprite::spriteWithFileName(const std::string& file) {
-    auto* s = new WVRotateSprite();
-    if (!s->initWithFile(file)) {
-        delete s;
-        return nullptr;
-    }
-    s->autorelease();
-    s->initSprite();
-    return s;
+    return spriteFromPicture<WVRotateSprite>(file);
 }
 
 void WVRotateSprite::initSprite() {
@@ -86,15 +80,10 @@ void WVRotateSprite::ccTouchEnded(Touch*) {
 MicroWaveSwitchSptrite* MicroWaveSwitchSptrite::spriteWithBomttomImageAndSwitchImage(
     const std::string& bottomImage, const std::string& switchImage, const std::string& hintImage,
     float maxAngle) {
-    auto* dial = new MicroWaveSwitchSptrite();
-    if (!dial->initWithFile(bottomImage)) {
-        delete dial;
-        return nullptr;
-    }
-    dial->autorelease();
-    dial->maxAngle_ = maxAngle;
-    dial->initSprite(switchImage, hintImage);
-    return dial;
+    return spriteFromPicture<MicroWaveSwitchSptrite>(bottomImage, [&](MicroWaveSwitchSptrite* dial) {
+        dial->maxAngle_ = maxAngle;
+        dial->initSprite(switchImage, hintImage);
+    });
 }
 
 bool MicroWaveSwitchSptrite::initSprite(const std::string& switchImage, const std::string& hintImage) {

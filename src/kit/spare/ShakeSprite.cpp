@@ -3,18 +3,12 @@
 #include <cmath>
 
 #include "engine/actions/Actions.h"
+#include "kit/PictureSprite.h"
 
 using namespace engine;
 
 WVShakeAccelerateSprite* WVShakeAccelerateSprite::spriteWithFileName(const std::string& file) {
-    auto* s = new WVShakeAccelerateSprite();
-    if (!s->initWithFile(file)) {
-        delete s;
-        return nullptr;
-    }
-    s->autorelease();
-    s->initSprite();
-    return s;
+    return spriteFromPicture<WVShakeAccelerateSprite>(file);
 }
 
 void WVShakeAccelerateSprite::initSprite() {

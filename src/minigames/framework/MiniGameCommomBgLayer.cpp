@@ -6,6 +6,7 @@
 #include "engine/platform/Audio.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "kit/MenuButton.h"
 #include "minigames/framework/MiniGameGlobals.h"
 #include "minigames/framework/MiniGameImageLabelSprite.h"
 #include "minigames/framework/MiniGamePause.h"
@@ -47,18 +48,9 @@ bool MiniGameCommomBgLayer::init() {
     MiniGameUtil::scaleLayerToMiddleTop(uiLayer_, layoutSize_);
     addChild(uiLayer_, 5);
 
-    auto stretched = [&](const char* picture, float drop) {
-        Sprite* s = MiniGameUtil::commonSprite(picture);
-        const Size size = s->getContentSize();
-        s->setPosition(W / 2, H - drop - size.height / 2);
-        if (size.width > 0) s->setScaleX(W / size.width);
-        uiLayer_->addChild(s);
-        MiniGameUtil::extendStripToWindowEdges(s);
-        return s;
-    };
-    stretched("ui_ad.png", 0);
-    stretched("ui_add.png", dynamicValue(50));
-    Sprite* topBar = stretched("gamebar1.png", dynamicValue(70));
+    MiniGameUtil::addTopStrip(uiLayer_, "ui_ad.png", layoutSize_);
+    MiniGameUtil::addTopStrip(uiLayer_, "ui_add.png", layoutSize_, dynamicValue(50));
+    Sprite* topBar = MiniGameUtil::addTopStrip(uiLayer_, "gamebar1.png", layoutSize_, dynamicValue(70));
     const Size barSize = topBar->getContentSize();
 
     // The heads-up items stand on the bar's band, the upper part of its picture; digits
@@ -93,9 +85,7 @@ bool MiniGameCommomBgLayer::init() {
     auto* pause =
         MiniGameUtil::commonButton("pause1.png", "pause2.png", [this](Object* sender) { Pause(sender); });
     pause->setPosition(barSize.width - pause->getContentSize().width / 2, barSize.height * 0.6f);
-    Menu* menu = Menu::create({pause});
-    menu->setPosition(0, 0);
-    topBar->addChild(menu);
+    kit::addInOwnMenu(topBar, pause);
 
     scheduleUpdate();
     return true;

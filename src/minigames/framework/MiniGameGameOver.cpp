@@ -6,6 +6,7 @@
 #include "engine/node/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "kit/MenuButton.h"
 #include "minigames/framework/MiniGamePopLayer.h"
 #include "minigames/framework/MiniGameUtil.h"
 #include "shell/DesignGlobals.h"
@@ -48,9 +49,7 @@ bool MiniGameGameOver::init() {
     auto* ok = MiniGameUtil::commonButton("ok1.png", "ok2.png",
                                           [this](Object* sender) { actionEndCallback(sender); });
     ok->setPosition(p.width * 0.5f, p.height * 0.3f);
-    Menu* menu = Menu::create({ok});
-    menu->setPosition(0, 0);
-    panel->addChild(menu);
+    kit::addInOwnMenu(panel, ok);
 
     panel->runAction(sequence(delay(0.01f), scaleTo(0.3f, 1)));
     backdrop_->setOpacity(0);

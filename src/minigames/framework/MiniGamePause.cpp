@@ -6,6 +6,7 @@
 #include "engine/platform/Audio.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "kit/MenuButton.h"
 #include "minigames/framework/MiniGameBgLayer.h"
 #include "minigames/framework/MiniGameGlobals.h"
 #include "minigames/framework/MiniGameUtil.h"
@@ -43,10 +44,8 @@ bool MiniGamePause::init() {
     barLayer_ = Layer::create();
     MiniGameUtil::scaleLayerToMiddleTop(barLayer_, layoutSize_);
 
-    Sprite* topBar = MiniGameUtil::commonSprite("gamebar1.png");
+    Sprite* topBar = MiniGameUtil::addTopStrip(barLayer_, "gamebar1.png", layoutSize_, 0, 5);
     const Size bar = topBar->getContentSize();
-    topBar->setPosition(W / 2, H - bar.height / 2);
-    if (bar.width > 0) topBar->setScaleX(W / bar.width);
     Sprite* plate = MiniGameUtil::commonSprite("dbar.png");
     const Size d = plate->getContentSize();
     plate->setPosition(bar.width / 2, d.height * 0.9f);
@@ -57,11 +56,7 @@ bool MiniGamePause::init() {
     MenuItemSprite* resume = button("x1.png", "x2.png", [this](Object* sender) { closePause(sender); });
     const Size r = resume->getContentSize();
     resume->setPosition(bar.width - r.width / 2, r.height * 0.85f);
-    Menu* barMenu = Menu::create({resume});
-    barMenu->setPosition(0, 0);
-    topBar->addChild(barMenu);
-    barLayer_->addChild(topBar, 5);
-    MiniGameUtil::extendStripToWindowEdges(topBar);
+    kit::addInOwnMenu(topBar, resume);
 
     Sprite* panel = MiniGameUtil::commonSprite("pbar.png");
     // The layer is the window's own size: its middle is the window's, not the design's.

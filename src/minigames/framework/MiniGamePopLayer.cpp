@@ -15,6 +15,16 @@ MiniGamePopLayer* MiniGamePopLayer::create(const std::vector<engine::Node*>& chi
     return layer;
 }
 
+MiniGamePopLayer* MiniGamePopLayer::create(const char* background, engine::Node* scene, const char* title,
+                                           const char* backNormal, const char* backPressed,
+                                           const char* closeNormal, const char* closePressed,
+                                           const char* icon) {
+    MiniGamePopLayer* layer = create();
+    if (layer)
+        layer->dress(background, scene, title, backNormal, backPressed, closeNormal, closePressed, icon);
+    return layer;
+}
+
 bool MiniGamePopLayer::ccTouchBegan(engine::Touch* touch) {
     if (!KXPopLayer::ccTouchBegan(touch)) return false;
     touched_ = true;

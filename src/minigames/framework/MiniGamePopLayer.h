@@ -14,6 +14,10 @@ public:
     static MiniGamePopLayer* create() { return engine::create<MiniGamePopLayer>(); }
     static MiniGamePopLayer* create(const std::vector<engine::Node*>& children);
     static MiniGamePopLayer* create(engine::Node* child) { return create(std::vector<engine::Node*>{child}); }
+    // The dialog form: every picture is optional (null skips it).
+    static MiniGamePopLayer* create(const char* background, engine::Node* scene, const char* title,
+                                    const char* backNormal, const char* backPressed, const char* closeNormal,
+                                    const char* closePressed, const char* icon);
 
     // Set by every touch the layer claims, and never cleared.
     bool isTouched() const { return touched_; }

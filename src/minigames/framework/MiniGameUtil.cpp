@@ -58,6 +58,17 @@ engine::Sprite* MiniGameUtil::commonSprite(const std::string& name) {
     return engine::Sprite::create();
 }
 
+engine::Sprite* MiniGameUtil::addTopStrip(engine::Node* layer, const char* picture, engine::Size design,
+                                          float drop, int z) {
+    engine::Sprite* strip = commonSprite(picture);
+    const engine::Size size = strip->getContentSize();
+    strip->setPosition(design.width / 2, design.height - drop - size.height / 2);
+    if (size.width > 0) strip->setScaleX(design.width / size.width);
+    layer->addChild(strip, z);
+    extendStripToWindowEdges(strip);
+    return strip;
+}
+
 engine::MenuItemSprite* MiniGameUtil::commonButton(const std::string& normal, const std::string& pressed,
                                                    std::function<void(engine::Object*)> action) {
     return engine::MenuItemSprite::create(commonSprite(normal), commonSprite(pressed), std::move(action));

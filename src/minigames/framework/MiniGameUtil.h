@@ -53,6 +53,11 @@ public:
     // A picture of the shared folder, or an empty sprite when it cannot be
     // loaded, so that a screen lays itself out whatever its pictures.
     static engine::Sprite* commonSprite(const std::string& name);
+    // A picture of the shared folder stretched across the design's width with
+    // its top `drop` points below the design's top, added to a layer pinned to
+    // the window's top and repeated out to the window's side edges.
+    static engine::Sprite* addTopStrip(engine::Node* layer, const char* picture, engine::Size design,
+                                       float drop = 0, int z = 0);
     // A button of two pictures of the shared folder, normal and pressed.
     static engine::MenuItemSprite* commonButton(const std::string& normal, const std::string& pressed,
                                                 std::function<void(engine::Object*)> action);

@@ -5,6 +5,7 @@
 #include "engine/node/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "kit/MenuButton.h"
 #include "minigames/framework/MiniGameGlobals.h"
 #include "minigames/framework/MiniGameImageLabelSprite.h"
 #include "minigames/framework/MiniGamePopLayer.h"
@@ -60,9 +61,7 @@ bool MiniGameLevel::init() {
     auto* ok = MiniGameUtil::commonButton("mok1.png", "mok2.png",
                                           [this](Object* sender) { actionEndCallback(sender); });
     ok->setPosition(p.width * 0.5f, p.height * 0.2f);
-    Menu* menu = Menu::create({ok});
-    menu->setPosition(0, 0);
-    panel->addChild(menu);
+    kit::addInOwnMenu(panel, ok);
 
     panel->runAction(scaleTo(0.3f, 1));
     backdrop_->setOpacity(0);

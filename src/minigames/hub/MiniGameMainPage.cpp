@@ -10,6 +10,7 @@
 #include "engine/platform/Store.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "kit/MenuButton.h"
 #include "minigames/framework/MiniGameBgLayer.h"
 #include "minigames/framework/MiniGameGlobals.h"
 #include "minigames/framework/MiniGameImageLabelSprite.h"
@@ -70,15 +71,12 @@ bool MiniGameMainPage::init() {
     JQAD::showAD(false);
     if (!MiniGameBaseLayer::init()) return false;
     designSize_ = kMiniGameSizeDevice;
-    const float w = designSize_.width, h = designSize_.height;
     topBar_ = Layer::create();
     topBarLayer_ = topBar_;
     MiniGameUtil::scaleLayerToMiddleTop(topBar_, designSize_);
 
-    Sprite* bar = MiniGameUtil::commonSprite("bar1.png");
+    Sprite* bar = MiniGameUtil::addTopStrip(topBar_, "bar1.png", designSize_, 0, 5);
     const Size b = bar->getContentSize();
-    bar->setPosition(w / 2, h - b.height / 2);
-    if (b.width > 0) bar->setScaleX(w / b.width);
     Sprite* gold = MiniGameUtil::commonSprite("goldbar.png");
     const Size g = gold->getContentSize();
     gold->setPosition(b.width / 2, b.height / 2);
@@ -98,11 +96,7 @@ bool MiniGameMainPage::init() {
     closeButton_ = MiniGameUtil::commonButton("guanbi1.png", "guanbi2.png",
                                               [this](Object* sender) { closeMainPage(sender); });
     closeButton_->setPosition(b.width - closeButton_->getContentSize().width / 2, b.height / 2);
-    Menu* menu = Menu::create({closeButton_});
-    menu->setPosition(0, 0);
-    bar->addChild(menu);
-    topBar_->addChild(bar, 5);
-    MiniGameUtil::extendStripToWindowEdges(bar);
+    kit::addInOwnMenu(bar, closeButton_);
 
     scheduleUpdate();
     setTouchEnabled(true);

@@ -8,6 +8,7 @@
 #include "engine/platform/Audio.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "kit/MenuButton.h"
 #include "minigames/framework/MiniGameBgLayer.h"
 #include "minigames/framework/MiniGameGlobals.h"
 #include "minigames/framework/MiniGameUtil.h"
@@ -49,10 +50,8 @@ bool MiniGameReminder::init() {
 
 void MiniGameReminder::initReminderLayer() {
     const float w = designSize_.width, h = designSize_.height;
-    Sprite* bar = MiniGameUtil::commonSprite("bar1.png");
+    Sprite* bar = MiniGameUtil::addTopStrip(topLayer_, "bar1.png", designSize_, 0, 5);
     const Size b = bar->getContentSize();
-    bar->setPosition(w / 2, h - b.height / 2);
-    if (b.width > 0) bar->setScaleX(w / b.width);
 
     Sprite* nameBar = MiniGameUtil::commonSprite("gamenamebar.png");
     const Size n = nameBar->getContentSize();
@@ -69,11 +68,7 @@ void MiniGameReminder::initReminderLayer() {
     auto* start = MiniGameUtil::commonButton("start.png", "start1.png",
                                              [this](Object* sender) { closeReminder(sender); });
     start->setPosition(b.width - start->getContentSize().width / 2, b.height / 2);
-    Menu* menu = Menu::create({start});
-    menu->setPosition(0, 0);
-    bar->addChild(menu);
-    topLayer_->addChild(bar, 5);
-    MiniGameUtil::extendStripToWindowEdges(bar);
+    kit::addInOwnMenu(bar, start);
 
     Sprite* panel = MiniGameUtil::commonSprite("tsbar.png");
     panel->setPosition(w * 0.5f, h * 0.45f);

@@ -18,32 +18,16 @@ Layer* MiniGameScrollView::showPopupScrollViewWithDelegate(MiniGameScrollViewDel
     Layer* holder = Layer::create();
     MiniGameUtil::scaleLayerToMiddleBottom(holder, kMiniGameSizeDevice);
     if (Scene* running = Director::get()->getRunningScene()) running->addChild(holder, 1);
-    const Size win = Director::get()->getWinSize();
-    const float w = kMiniGameSizeDevice.width;
-    MiniGameScrollView* view = createWithSize({w, w * win.height / win.width}, nullptr);
+    MiniGameScrollView* view = createWithSize(windowShapedSize(kMiniGameSizeDevice.width), nullptr);
     if (!view) return holder;
     view->setDataSource(dataSource);
-    view->setAnchorPoint({0, 0});
-    view->setPosition(0, 0);
-    view->reloadData();
+    view->fillAt(holder);
     // A grid shorter than a tall window stands in its middle rather than under the bar.
     if (Node* content = view->getContainer()) {
         const float slack = view->getViewSize().height - content->getContentSize().height;
         if (slack > 0) view->setPosition(0, -slack / 2);
     }
-    holder->addChild(view);
     return holder;
-}
-
-MiniGameScrollView* MiniGameScrollView::createWithSize(Size viewSize, Node* container) {
-    auto* view = new MiniGameScrollView();
-    if (!view->ScrollView::init(viewSize, container)) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    view->initGrid();
-    return view;
 }
 
 Vec2 MiniGameScrollView::gridCellOffset() const {

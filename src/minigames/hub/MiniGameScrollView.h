@@ -23,29 +23,16 @@ public:
     virtual engine::MenuItem* itemInScrollViewAtIndex(MiniGameScrollView* view, int index) = 0;
 };
 
-class MiniGameScrollView : public KXGridScrollView {
+class MiniGameScrollView : public KXSourcedGridScrollView<MiniGameScrollView, MiniGameScrollViewDelegate> {
 public:
-    // A layer pinned to the lower left, holding a new grid of the data source,
+    // A layer pinned to the bottom centre, holding a new grid of the data source,
     // already added to the running scene at z 1.
     static engine::Layer* showPopupScrollViewWithDelegate(MiniGameScrollViewDelegate* dataSource);
-    static MiniGameScrollView* createWithSize(engine::Size viewSize, engine::Node* container);
 
-    void setDataSource(MiniGameScrollViewDelegate* d) { dataSource_ = d; }
-    void reloadData() { rebuildGrid(); }
     bool passesTouches() const { return isScrolling(); }
 
     const char* className() const override { return "MiniGameScrollView"; }
 
 protected:
-    bool hasGridSource() const override { return dataSource_ != nullptr; }
-    int gridCellCount() override { return dataSource_->numberOfCellInScrollView(this); }
-    int gridCellsInRow() override { return dataSource_->numberOfCellInARow(this); }
-    engine::Size gridCellSize() override { return dataSource_->sizeOfCellInScrollView(this); }
-    engine::MenuItem* gridCellAt(int index) override {
-        return dataSource_->itemInScrollViewAtIndex(this, index);
-    }
     engine::Vec2 gridCellOffset() const override;
-
-private:
-    MiniGameScrollViewDelegate* dataSource_ = nullptr;
 };

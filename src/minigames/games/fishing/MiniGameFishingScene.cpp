@@ -16,6 +16,7 @@
 #include "minigames/framework/MiniGameBgLayer.h"
 #include "minigames/framework/MiniGameCommomBgLayer.h"
 #include "minigames/framework/MiniGameResult.h"
+#include "minigames/framework/MiniGameTimedScene.h"
 #include "minigames/framework/MiniGameUtil.h"
 #include "minigames/games/fishing/FishingPieces.h"
 #include "shell/DesignGlobals.h"
@@ -149,12 +150,7 @@ void MiniGameFishingScene::update(float) {
 }
 
 void MiniGameFishingScene::GameTimeUpdate() {
-    ++frames_;
-    if (bar_) bar_->getScoreAndTimer(int(double(frameLimit_ - frames_) / 60.0), score_);
-    if (frames_ == frameLimit_) {
-        if (Node* parent = getParent()) parent->addChild(MiniGameGameOver::scene(this), 10);
-        state_ = RunState::Over;
-    }
+    if (countGameFrame(frames_, frameLimit_, score_, bar_, this, this)) state_ = RunState::Over;
 }
 
 void MiniGameFishingScene::fishHookUpdate() {

@@ -12,6 +12,7 @@
 #include "minigames/framework/MiniGameBgLayer.h"
 #include "minigames/framework/MiniGameCommomBgLayer.h"
 #include "minigames/framework/MiniGameResult.h"
+#include "minigames/framework/MiniGameTimedScene.h"
 #include "minigames/framework/MiniGameUtil.h"
 #include "shell/DesignGlobals.h"
 #include "shell/StoredKeys.h"
@@ -35,17 +36,7 @@ int ofFour() {
 
 }  // namespace
 
-Scene* MiniGameFindDiffScene::scene() {
-    Scene* s = Scene::create();
-    s->addChild(MiniGameBgLayer::layerWithFile(MiniGameUtil::getUICommonPath("gamebg.png")), -2);
-    MiniGameFindDiffScene* game = create();
-    if (!game) return s;
-    game->bar_ = MiniGameCommomBgLayer::creatUILayer(true, 45);
-    s->addChild(game->bar_, 3);
-    s->addChild(game, 0);
-    game->initCountDownLayer();
-    return s;
-}
+Scene* MiniGameFindDiffScene::scene() { return timedGameScene<MiniGameFindDiffScene>(45); }
 
 bool MiniGameFindDiffScene::init() {
     if (!MiniGameBaseLayer::init()) return false;
@@ -72,6 +63,12 @@ void MiniGameFindDiffScene::initCountDownLayer() {
 }
 
 void MiniGameFindDiffScene::ToResult() { MiniGameResult::ToResult(score_, best_, keys::kBestOne); }
+
+void MiniGameFindDiffScene::registerWithTouchDispatcher() {
+    setTouchModeTargeted(false);
+    setTouchPriority(0);
+    Layer::registerWithTouchDispatcher();
+}
 
 int MiniGameFindDiffScene::getPairId() {
     int k = 0;
@@ -191,10 +188,7 @@ void MiniGameFindDiffScene::update(float) {
 }
 
 void MiniGameFindDiffScene::GameTimeUpdate() {
-    ++frames_;
-    if (bar_) bar_->getScoreAndTimer(int(double(frameLimit_ - frames_) / 60.0), score_);
-    if (frames_ == frameLimit_) {
-        if (Node* parent = getParent()) parent->addChild(MiniGameGameOver::scene(this), 10);
+    if (countGameFrame(frames_, frameLimit_, score_, bar_, this, this)) {
         state_ = RunState::Over;
         answering_ = false;
     }

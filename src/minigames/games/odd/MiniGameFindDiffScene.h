@@ -40,6 +40,8 @@ public:
     void goStart() override { state_ = RunState::Playing; }
 
     void initCountDownLayer();
+    // All touches, at priority 0.
+    void registerWithTouchDispatcher() override;
     void ccTouchesBegan(const std::vector<engine::Touch*>& touches) override;
     void ccTouchesCancelled(const std::vector<engine::Touch*>& touches) override { ccTouchesEnded(touches); }
 
@@ -61,6 +63,9 @@ public:
     const char* className() const override { return "MiniGameFindDiffScene"; }
 
 private:
+    template <class Game>
+    friend engine::Scene* timedGameScene(int seconds);
+
     MiniGameCommomBgLayer* bar_ = nullptr;  // the scene owns it
     engine::Sprite* marker_ = nullptr;      // a child
     RunState state_ = RunState::Playing;

@@ -11,6 +11,7 @@
 #include "minigames/framework/MiniGameBgLayer.h"
 #include "minigames/framework/MiniGameCommomBgLayer.h"
 #include "minigames/framework/MiniGameResult.h"
+#include "minigames/framework/MiniGameTimedScene.h"
 #include "minigames/framework/MiniGameUtil.h"
 #include "shell/DesignGlobals.h"
 #include "shell/StoredKeys.h"
@@ -22,17 +23,7 @@ const char* path(const std::string& name) { return MiniGameUtil::getSortingPath(
 std::string itemPicture(int id) { return path("d" + std::to_string(id) + ".png"); }
 }  // namespace
 
-Scene* MiniGameSortingScene::scene() {
-    Scene* s = Scene::create();
-    s->addChild(MiniGameBgLayer::layerWithFile(MiniGameUtil::getUICommonPath("gamebg.png")), -2);
-    MiniGameSortingScene* game = create();
-    if (!game) return s;
-    game->bar_ = MiniGameCommomBgLayer::creatUILayer(true, 45);
-    s->addChild(game->bar_, 3);
-    s->addChild(game, 0);
-    game->initCountDownLayer();
-    return s;
-}
+Scene* MiniGameSortingScene::scene() { return timedGameScene<MiniGameSortingScene>(45); }
 
 bool MiniGameSortingScene::init() {
     if (!MiniGameBaseLayer::init()) return false;
@@ -185,10 +176,7 @@ void MiniGameSortingScene::update(float) {
 
 void MiniGameSortingScene::GameTimeUpdate() {
     if (state_ != RunState::Playing) return;
-    ++frames_;
-    if (bar_) bar_->getScoreAndTimer(int(double(frameLimit_ - frames_) / 60.0), score_);
-    if (frames_ == frameLimit_) {
-        if (Node* parent = getParent()) parent->addChild(MiniGameGameOver::scene(this), 10);
+    if (countGameFrame(frames_, frameLimit_, score_, bar_, this, this)) {
         state_ = RunState::Over;
         busy_ = false;
     }

@@ -67,6 +67,9 @@ public:
     const char* className() const override { return "MiniGameSortingScene"; }
 
 private:
+    template <class Game>
+    friend engine::Scene* timedGameScene(int seconds);
+
     MiniGameCommomBgLayer* bar_ = nullptr;  // the scene owns it
     engine::Ref<engine::Layer> playLayer_;
     RunState state_ = RunState::Playing;
