@@ -40,7 +40,6 @@ bool MiniGamePause::init() {
     if (!MiniGameBaseLayer::init()) return false;
     gameId_ = globle_GameId;
     layoutSize_ = kMiniGameSizeDevice;
-    const float W = layoutSize_.width, H = layoutSize_.height;
     barLayer_ = Layer::create();
     MiniGameUtil::scaleLayerToMiddleTop(barLayer_, layoutSize_);
 
