@@ -280,12 +280,16 @@ std::optional<std::string> brokenNow(Harness& h) {
 }
 
 // The game can still be played on: a fresh title screen opens, draws, and its
-// start button leads on to another screen.
+// start button leads on to another screen. A change of screen that the game
+// itself had under way (a tip screen opens its level 0.6 s after the tap) may
+// land on top of the title; then the title is opened once more.
 std::optional<std::string> stillAnswers(Harness& h) {
     h.step(30);
     h.draw(1);
-    if (auto why = app::openSceneByName("title"); !why.empty()) return why;
-    h.step(60);
+    for (int attempt = 0; attempt < 2 && !h.find("stare1.png"); ++attempt) {
+        if (auto why = app::openSceneByName("title"); !why.empty()) return why;
+        h.step(60);
+    }
     engine::Scene* title = Director::get()->getRunningScene();
     if (!title) return std::string("the title screen did not open");
     const auto titleId = title->objectId();
