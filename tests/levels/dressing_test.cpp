@@ -5,6 +5,7 @@
 
 #include "dressing_play.h"
 #include "engine/actions/Actions.h"
+#include "engine/platform/Notifications.h"
 #include "frame/dialogs/YL_NoticeDialogs.h"
 #include "frame/dialogs/YL_UnlockToolDialog.h"
 
@@ -170,8 +171,16 @@ TEST_P(DressingLockTest, ALockedCategoryIsBoughtByTouch) {
     dragOnto(3, 2, motherSpot(0.5f, 0.3f));
     EXPECT_EQ(worn(Bottom), "");
     EXPECT_NE(onStage<YL_UnlockToolDialog>(), nullptr);
+    int notices = 0;
+    Ref<Object> watcher = new Object();
+    watcher->release();
+    NotificationCenter::get()->addObserver(
+        watcher, [&](Object*) { ++notices; }, notes::kCoinsChanged);
     ASSERT_TRUE(h().tapPicture("js_unlock1.png"));
     h().step(20);
+    NotificationCenter::get()->removeAllObservers(watcher);
+    // The dialog tells of the gems it took; the room tells once for each piece it opened.
+    EXPECT_EQ(notices, GetParam().bought ? 1 + kPieces : 0);
     EXPECT_EQ(onStage<YL_UnlockToolDialog>(), nullptr);
     if (!GetParam().bought) {
         EXPECT_EQ(Store::get()->getInt(keys::kMyGems), GetParam().gems);

@@ -403,9 +403,12 @@ void ORB_NewDressedScene::onToolPurchaseSucceeded(int) {
     JQAD::showAD(false);
     if (category < 1 || category > kCategories) return;
     openBought(category);
-    Store::get()->setBool(kCategoryTable[category - 1].unlockKey, true);
-    Store::get()->flush();
-    NotificationCenter::get()->postNotification(notes::kCoinsChanged);
+    // The key and the notice go out once for each piece of the category.
+    for (int i = 0; i < kPieces; ++i) {
+        Store::get()->setBool(kCategoryTable[category - 1].unlockKey, true);
+        Store::get()->flush();
+        NotificationCenter::get()->postNotification(notes::kCoinsChanged);
+    }
 }
 
 void ORB_NewDressedScene::onEnter() {
