@@ -1,6 +1,7 @@
 // The doodle scene: set-up, the tools and their menus, and the hand-back.
 #include "doodle/DrawScene.h"
 
+#include <algorithm>
 #include <pugixml.hpp>
 
 #include "doodle/DrawPensMenu.h"
@@ -41,6 +42,26 @@ void unloadSheet(const char* plist) {
              frame = frame.next_sibling("key"))
             SpriteFrameCache::get()->removeSpriteFrameByName(frame.text().get());
     }
+}
+
+// The box of a node and of everything under it that shows, in its parent's
+// points: a borrowed picture may hold a backdrop larger than its own size.
+Rect shownBox(const Node* node, const AffineTransform& toParent) {
+    const Size size = node->getContentSize();
+    Rect box = toParent.apply(Rect({0, 0}, size));
+    for (const Node* child : node->getChildren()) {
+        if (!child->isVisible()) continue;
+        const Rect r = shownBox(child, toParent.concat(child->nodeToParentTransform()));
+        if (r.size.width <= 0 || r.size.height <= 0) continue;
+        if (box.size.width <= 0 || box.size.height <= 0) {
+            box = r;
+            continue;
+        }
+        const float x0 = std::min(box.minX(), r.minX()), y0 = std::min(box.minY(), r.minY());
+        const float x1 = std::max(box.maxX(), r.maxX()), y1 = std::max(box.maxY(), r.maxY());
+        box = Rect(x0, y0, x1 - x0, y1 - y0);
+    }
+    return box;
 }
 
 }  // namespace
@@ -129,9 +150,10 @@ bool DrawScene::init() {
 
     loadBackground();
 
-    DrawPenCanvas* canvas = DrawPenCanvas::create(int(W), int(H - kDrawTopBarHeight));
+    // Centred on the picture, and reaching as far up as it would unlowered.
+    DrawPenCanvas* canvas = DrawPenCanvas::create(int(W), int(H - kDrawTopBarHeight + 2 * pictureDrop_));
     if (!canvas) return false;
-    canvas->setPosition(W / 2, (H - kDrawTopBarHeight) / 2);
+    canvas->setPosition(drawingCentre());
     if (delegate_) {
         if (Node* cover = delegate_->coverDoodleNode(this)) {
             setDoodleCoverNode(cover);
@@ -155,9 +177,20 @@ void DrawScene::loadBackground() {
     Ref<Node> moving(node);
     setBackgroundNode(node);
     node->removeFromParentAndCleanup(true);
-    const Size size = getContentSize();
-    node->setPosition(size.width / 2, (size.height - kDrawTopBarHeight) / 2);
+    pictureDrop_ = 0;
+    node->setPosition(drawingCentre());
+    // A picture that leaves a band at the bottom comes down to the bottom edge,
+    // as long as it still reaches the top bar.
+    const Rect box = shownBox(node, node->nodeToParentTransform());
+    const float barBottom = getContentSize().height - kDrawADBarHeight - kDrawTopBarHeight;
+    pictureDrop_ = std::max(0.0f, std::min(box.minY(), box.maxY() - barBottom));
+    node->setPosition(drawingCentre());
     addChild(node, 1);
+}
+
+Vec2 DrawScene::drawingCentre() const {
+    const Size size = getContentSize();
+    return {size.width / 2, (size.height - kDrawTopBarHeight) / 2 - pictureDrop_};
 }
 
 void DrawScene::loadBursh() {
@@ -335,10 +368,12 @@ void DrawScene::stampsMenuClosedCallback(Object* sender) {
 void DrawScene::hidePopLayerCallback(Object*) { popLayer_ = nullptr; }
 
 void DrawScene::saveCanvas() {
+    if (!canvas_) return;
     const Size size = getContentSize();
-    const int w = int(size.width), h = int(size.height);
+    // The whole screen, or the whole canvas where a lowered picture made it taller.
+    const int w = int(size.width), h = std::max(int(size.height), int(canvas_->getContentSize().height));
     RenderTexture* doodle = RenderTexture::create(w, h, DrawPenCanvas::kDensity);
-    if (!doodle || !canvas_) return;
+    if (!doodle) return;
     // Centred on the texture's own whole size, so that painting it back centred
     // on the next canvas puts every pixel where it was.
     const Vec2 home = canvas_->getPosition();

@@ -78,6 +78,8 @@ private:
     void showPopLayer(engine::Layer* menu);
     void takePenSettings(const DrawPensMenu::DataControl& d);
     void leave();
+    // The middle of the canvas and of the borrowed picture, in the scene's points.
+    engine::Vec2 drawingCentre() const;
 
     DrawTopBar* topBar_ = nullptr;  // child
     DrawSceneDelegate* delegate_ = nullptr;
@@ -87,6 +89,7 @@ private:
     engine::LayerColor* adBarLayer_ = nullptr;  // child
     QMDropDownPopLayer* popLayer_ = nullptr;    // child while shown
     bool leaving_ = false;
+    float pictureDrop_ = 0;  // how far the picture sits below the drawing area's middle
 };
 
 }  // namespace ZembraDraw
