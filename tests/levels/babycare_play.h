@@ -11,13 +11,7 @@
 namespace babycaretest {
 
 using namespace engine;
-using care::Boy;
-using care::Girl;
-using caretest::Finger;
-using caretest::onStage;
-using caretest::runningLayerClass;
-using caretest::world;
-using caretest::worldOfPosition;
+using namespace caretest;
 using Care = ORB_BabyCareScene;
 
 template <class Base>

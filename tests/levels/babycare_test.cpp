@@ -16,12 +16,7 @@
 #include "shell/GameSharedService.h"
 
 using namespace engine;
-using care::Boy;
-using care::Girl;
-using caretest::Finger;
-using caretest::onStage;
-using caretest::world;
-using caretest::worldOfPosition;
+using namespace caretest;
 using Care = ORB_BabyCareScene;
 
 namespace {
@@ -208,7 +203,6 @@ TEST_F(BabyCareTest, ThreeSpoonfulsEachInAnyOrderThenBothFacesWiped) {
 }
 
 TEST_F(BabyCareTest, TheLampCanBeBoughtWhenDueEarlyOrOnAnEarlierVisit) {
-    using caretest::When;
     for (When when : {When::Due, When::Early, When::EarlierVisit}) {
         SCOPED_TRACE(int(when));
         Care* c = open({}, 100, when == When::EarlierVisit);
@@ -279,7 +273,6 @@ TEST_F(BabyCareTest, SkipThenCloseLeavesTheLevelPlayable) {
 }
 
 TEST_F(BabyCareTest, CoveringOrPausingInTheMiddleOfAnEffectLosesNothing) {
-    using caretest::Break;
     for (Break how : {Break::Cover, Break::Pause}) {
         SCOPED_TRACE(caretest::breakName(how));
         Care* c = open({}, 100, true);

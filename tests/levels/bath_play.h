@@ -11,13 +11,7 @@
 namespace bathtest {
 
 using namespace engine;
-using care::Boy;
-using care::Girl;
-using caretest::Finger;
-using caretest::onStage;
-using caretest::runningLayerClass;
-using caretest::world;
-using caretest::worldOfPosition;
+using namespace caretest;
 using Bath = ORB_BabySpaScene;
 
 template <class Base>

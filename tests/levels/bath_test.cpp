@@ -10,12 +10,7 @@
 #include "shell/DesignGlobals.h"
 
 using namespace engine;
-using care::Boy;
-using care::Girl;
-using caretest::Finger;
-using caretest::onStage;
-using caretest::world;
-using caretest::worldOfPosition;
+using namespace caretest;
 using Bath = ORB_BabySpaScene;
 
 namespace {

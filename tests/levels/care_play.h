@@ -21,6 +21,8 @@
 
 namespace caretest {
 
+using care::Boy;
+using care::Girl;
 using engine::Node;
 using engine::Vec2;
 

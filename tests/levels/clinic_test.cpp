@@ -15,12 +15,7 @@
 #include "shell/GameSharedService.h"
 
 using namespace engine;
-using care::Boy;
-using care::Girl;
-using caretest::Finger;
-using caretest::onStage;
-using caretest::world;
-using caretest::worldOfPosition;
+using namespace caretest;
 using Clinic = ORB_BabyClinicScene;
 
 namespace {
@@ -162,7 +157,6 @@ TEST_F(ClinicTest, TheDropperOpensTheMouthsItIsCarriedTo) {
 }
 
 TEST_F(ClinicTest, TheTissueCanBeBoughtWhenDueEarlyOrOnAnEarlierVisit) {
-    using caretest::When;
     for (When when : {When::Due, When::Early, When::EarlierVisit}) {
         SCOPED_TRACE(int(when));
         Clinic* c = open({}, 60, when == When::EarlierVisit);
@@ -224,7 +218,6 @@ TEST_F(ClinicTest, SkipThenCloseLeavesTheLevelPlayable) {
 }
 
 TEST_F(ClinicTest, CoveringOrPausingInTheMiddleOfAnEffectLosesNothing) {
-    using caretest::Break;
     for (Break how : {Break::Cover, Break::Pause}) {
         SCOPED_TRACE(caretest::breakName(how));
         Clinic* c = open();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "GameTest.h"
+#include "care_play.h"
 #include "engine/app/Director.h"
 #include "engine/node/Layer.h"
 #include "engine/node/Sprite.h"
@@ -22,14 +23,7 @@ namespace dresstest {
 using namespace engine;
 using dressing::Slot;
 
-template <class T>
-T* onStage() {
-    Scene* scene = Director::get()->getRunningScene();
-    if (!scene) return nullptr;
-    for (Node* n : scene->getChildren())
-        if (auto* t = dynamic_cast<T*>(n)) return t;
-    return nullptr;
-}
+using caretest::onStage;
 
 inline const char* kButtons[] = {"ui_an_11.png", "ui_an_1.png", "ui_an_3.png",
                                  "ui_an_5.png",  "ui_an_7.png", "ui_an_9.png"};

@@ -16,13 +16,7 @@
 #include "shell/GameSharedService.h"
 
 using namespace engine;
-using care::Boy;
-using care::Girl;
-using caretest::Finger;
-using caretest::onStage;
-using caretest::runningLayerClass;
-using caretest::world;
-using caretest::worldOfPosition;
+using namespace caretest;
 using NB = ORB_NewBornScene;
 
 namespace {
@@ -140,7 +134,6 @@ TEST_F(NewBornTest, SkipThenCloseLeavesTheLevelPlayable) {
 }
 
 TEST_F(NewBornTest, CoveringOrPausingInTheMiddleOfAnEffectLosesNothing) {
-    using caretest::Break;
     for (Break how : {Break::Cover, Break::Pause}) {
         SCOPED_TRACE(caretest::breakName(how));
         open();

@@ -10,10 +10,7 @@
 namespace pregnancytest {
 
 using namespace engine;
-using caretest::Finger;
-using caretest::onStage;
-using caretest::world;
-using caretest::worldOfPosition;
+using namespace caretest;
 using Level = YL_PregnantWomenScene;
 
 template <class Base>

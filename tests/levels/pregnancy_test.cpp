@@ -16,10 +16,7 @@
 #include "shell/GameSharedService.h"
 
 using namespace engine;
-using caretest::Finger;
-using caretest::onStage;
-using caretest::world;
-using caretest::worldOfPosition;
+using namespace caretest;
 using Level = YL_PregnantWomenScene;
 
 namespace {

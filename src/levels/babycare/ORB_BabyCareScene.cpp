@@ -22,12 +22,11 @@
 using namespace engine;
 using care::Boy;
 using care::Girl;
+using care::kGrey;
+using care::kWhite;
 using Care = ORB_BabyCareScene;
 
 namespace {
-
-constexpr Color3B kWhite{255, 255, 255};
-constexpr Color3B kGrey{50, 50, 50};
 
 constexpr care::LevelInfo kLevel{
     .number = 5,

@@ -24,11 +24,11 @@
 using namespace engine;
 using care::Boy;
 using care::Girl;
+using care::kGrey;
+using care::kWhite;
 
 namespace {
 
-constexpr Color3B kWhite{255, 255, 255};
-constexpr Color3B kGrey{50, 50, 50};
 constexpr float kDeskScale = 0.8f;
 
 std::string blinkKey(int baby) { return baby == Boy ? "boyBlink" : "girlBlink"; }

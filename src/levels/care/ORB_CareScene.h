@@ -35,6 +35,10 @@ namespace care {
 
 enum Baby { Boy = 0, Girl = 1 };
 
+// A tool that is due shows in its own colours; one still waiting its turn is grey.
+inline constexpr engine::Color3B kWhite{255, 255, 255};
+inline constexpr engine::Color3B kGrey{50, 50, 50};
+
 // A frame animation of pictures, perFrame seconds each, played loops times.
 engine::Animation* framesOf(std::initializer_list<std::string> files, float perFrame, unsigned loops = 1);
 

@@ -15,13 +15,8 @@
 using namespace engine;
 using care::Boy;
 using care::Girl;
+using care::kWhite;
 using NB = ORB_NewBornScene;
-
-namespace {
-
-constexpr Color3B kWhite{255, 255, 255};
-
-}  // namespace
 
 void NB::afterToolMoveComplate(Node* node, WVTouchableSprite* tool) {
     removeIconPicture();

@@ -23,12 +23,12 @@
 #include "shell/StoredKeys.h"
 
 using namespace engine;
+using care::kGrey;
+using care::kWhite;
 using Scene_ = YL_PregnantWomenScene;
 
 namespace {
 
-constexpr Color3B kWhite{255, 255, 255};
-constexpr Color3B kGrey{50, 50, 50};
 constexpr int kToolZ = 4, kDeskPictureZ = 5;
 
 constexpr care::LevelInfo kLevel{
