@@ -18,7 +18,9 @@ template <class Base>
 class BabyCarePlay : public Base {
 public:
     Care* level() { return onStage<Care>(); }
-    Finger finger() { return Finger(this->h()); }
+    // Seconds a finger rests on a drag's last point before it lets go.
+    float hold = 0;
+    Finger finger() { return Finger(this->h(), hold); }
 
     // Where each tool's working point must be brought for a baby, in window points.
     Vec2 target(int tool, int baby) {

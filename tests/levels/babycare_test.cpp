@@ -40,6 +40,7 @@ TEST_F(BabyCareTest, PlayedFromTheTipScreenItBanksFiveHundredCoinsOnEverySurface
     for (caretest::Surface c : caretest::kSurfaces) {
         SCOPED_TRACE(caretest::nameOf(c));
         start(offscreen::sized(c.w, c.h));
+        hold = c.hold;
         caretest::setPurse(0, 100);
         Finger f = finger();
         f.startFromTip(5, [&] { return level() != nullptr; });

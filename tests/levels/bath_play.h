@@ -18,6 +18,9 @@ template <class Base>
 class BathPlay : public Base {
 public:
     Bath* level() { return onStage<Bath>(); }
+    // Seconds a finger rests on a drag's last point before it lets go.
+    float hold = 0;
+    Finger finger() { return Finger(this->h(), hold); }
 
     Vec2 arrowSpot(int tool, int baby) {
         const float s = sizeScale;
@@ -33,7 +36,7 @@ public:
 
     // Shampoo or body wash on one baby, and the wait until it is back on its desk.
     void pour(int tool, int baby) {
-        Finger f(this->h());
+        Finger f = finger();
         Bath* b = level();
         ASSERT_TRUE(f.waitFor([&] { return f.ready(b, tool); })) << "tool " << tool << " never ready";
         f.dragTo(b->toolAt(tool), arrowSpot(tool, baby));
@@ -51,7 +54,7 @@ public:
 
     // The shower over every bubble in one drag.
     void rinse() {
-        Finger f(this->h());
+        Finger f = finger();
         Bath* b = level();
         ASSERT_TRUE(f.waitFor([&] { return f.ready(b, Bath::Shower); }));
         f.wait(1.0f);  // the last bubbles grow to their size
@@ -65,7 +68,7 @@ public:
 
     // The towel over every drop that is shown.
     void dry() {
-        Finger f(this->h());
+        Finger f = finger();
         Bath* b = level();
         ASSERT_TRUE(f.waitFor([&] { return f.ready(b, Bath::Towel); }, 3));
         std::vector<std::function<Vec2()>> spots;
@@ -76,7 +79,7 @@ public:
     }
 
     void buyTalcum() {
-        Finger f(this->h());
+        Finger f = finger();
         this->h().tap(offscreen::Harness::centerOf(level()->getTalcumDesk()));
         ASSERT_TRUE(f.waitFor([&] { return this->h().find("js_unlock1.png") != nullptr; }, 2)) << "no shop";
         f.wait(0.5f);
@@ -86,7 +89,7 @@ public:
     }
     // Soaped, rinsed, dried, the talcum bought and shaken over both babies.
     void playThrough() {
-        Finger f(this->h());
+        Finger f = finger();
         Bath* b = level();
         soapBoth(true);
         if (::testing::Test::HasFatalFailure()) return;

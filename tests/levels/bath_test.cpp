@@ -29,10 +29,12 @@ TEST_F(BathTest, WashedByTouchItBanksFourHundredCoinsOnEverySurface) {
     struct Case {
         int w, h;
         bool boyFirst;
+        float hold;  // a slow child rests on the last drop before letting the towel go
     };
-    for (Case c : {Case{480, 800, false}, Case{1080, 2400, true}, Case{768, 1024, false}}) {
+    for (Case c : {Case{480, 800, false, 0}, Case{1080, 2400, true, 0.5f}, Case{768, 1024, false, 0}}) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         Bath* b = open(offscreen::sized(c.w, c.h));
+        hold = c.hold;
         Finger f(h());
         soapBoth(c.boyFirst);
         if (HasFatalFailure()) return;
@@ -43,6 +45,11 @@ TEST_F(BathTest, WashedByTouchItBanksFourHundredCoinsOnEverySurface) {
         f.wait(0.5f);
         dry();
         ASSERT_TRUE(f.waitFor([&] { return !b->isToolPending(Bath::Towel); }, 2)) << "drops left";
+        // However long the finger rested on the last drop, the towel goes home folded.
+        WVTouchableSprite* towel = b->toolAt(Bath::Towel);
+        EXPECT_TRUE(f.waitFor([&] { return towel->getPosition() == b->homePoint(Bath::Towel); }, 1));
+        EXPECT_EQ(towel->getTexture(), TextureCache::get()->addImage("maojin1.png"));
+        EXPECT_EQ(h().find("help_024.png"), nullptr);
 
         buyTalcum();
         if (HasFatalFailure()) return;

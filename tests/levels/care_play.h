@@ -56,12 +56,14 @@ inline void setPurse(int coins, int gems) {
 }
 
 // The windows a level is played through on: a phone, a tall phone and a
-// tablet, with the baby served first changing from one to the next.
+// tablet, with the baby served first changing from one to the next. On the tall
+// phone a slow child keeps the finger still for a moment before letting go.
 struct Surface {
     int w, h;
     bool boyFirst;
+    float hold = 0;  // seconds between a drag's last point and its release
 };
-inline constexpr Surface kSurfaces[] = {{480, 800, true}, {1080, 2400, false}, {768, 1024, true}};
+inline constexpr Surface kSurfaces[] = {{480, 800, true}, {1080, 2400, false, 0.5f}, {768, 1024, true}};
 inline std::string nameOf(Surface s) { return std::to_string(s.w) + "x" + std::to_string(s.h); }
 
 // The level ended with the coins banked and its passed key stored.
@@ -100,7 +102,8 @@ struct Monkey {
 
 class Finger {
 public:
-    explicit Finger(offscreen::Harness& h) : h_(h) {}
+    // hold: how long the finger rests on a drag's last point before it lets go.
+    explicit Finger(offscreen::Harness& h, float hold = 0) : h_(h), hold_(hold) {}
 
     // Steps frame by frame until the condition holds; false after the time is up.
     bool waitFor(const std::function<bool()>& done, float seconds = 15) {
@@ -123,6 +126,7 @@ public:
             h_.move(1, start + by * (float(i) / float(moves)));
             h_.step();
         }
+        rest();
         h_.up(1, start + by);
         h_.step();
     }
@@ -142,6 +146,7 @@ public:
                 h_.step();
             }
         }
+        rest();
         h_.up(1, finger);
         h_.step();
     }
@@ -258,7 +263,10 @@ public:
     }
 
 private:
+    void rest() { wait(hold_); }
+
     offscreen::Harness& h_;
+    float hold_;
 };
 
 }  // namespace caretest

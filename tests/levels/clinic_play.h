@@ -18,7 +18,9 @@ template <class Base>
 class ClinicPlay : public Base {
 public:
     Clinic* level() { return onStage<Clinic>(); }
-    Finger finger() { return Finger(this->h()); }
+    // Seconds a finger rests on a drag's last point before it lets go.
+    float hold = 0;
+    Finger finger() { return Finger(this->h(), hold); }
 
     // Where each tool must be brought for a baby, and the point of the tool that must get there.
     Vec2 target(int tool, int baby) {

@@ -39,6 +39,7 @@ TEST_F(ClinicTest, PlayedFromTheTipScreenItBanksThreeHundredCoinsOnEverySurface)
     for (caretest::Surface c : caretest::kSurfaces) {
         SCOPED_TRACE(caretest::nameOf(c));
         start(offscreen::sized(c.w, c.h));
+        hold = c.hold;
         caretest::setPurse(0, 60);
         Finger f = finger();
         f.startFromTip(3, [&] { return level() != nullptr; });

@@ -22,7 +22,9 @@ public:
     enum class Buy { Never, Early, Due };
     // Called in the middle of the gel, the monitors, the clock and a towel.
     std::function<void()> midEffect = [] {};
-    Finger finger() { return Finger(this->h()); }
+    // Seconds a finger rests on a drag's last point before it lets go.
+    float hold = 0;
+    Finger finger() { return Finger(this->h(), hold); }
 
     // Not sliding: two frames apart it stands on the same spot.
     bool settledAt(WVTouchableSprite* tool) {

@@ -32,9 +32,10 @@ protected:
 };
 
 TEST_F(NewBornTest, PlayedFromTheTipScreenItBanksTwoHundredCoinsOnEverySurface) {
-    for (auto [w, hgt] : {std::pair{480, 800}, std::pair{1080, 2400}, std::pair{768, 1024}}) {
-        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
-        start(offscreen::sized(w, hgt));
+    for (caretest::Surface c : caretest::kSurfaces) {
+        SCOPED_TRACE(caretest::nameOf(c));
+        start(offscreen::sized(c.w, c.h));
+        hold = c.hold;
         caretest::setPurse(0, 40);
         Finger f = finger();
         f.startFromTip(2, [&] { return level() != nullptr; });

@@ -17,7 +17,9 @@ template <class Base>
 class PregnancyPlay : public Base {
 public:
     Level* level() { return onStage<Level>(); }
-    Finger finger() { return Finger(this->h()); }
+    // Seconds a finger rests on a drag's last point before it lets go.
+    float hold = 0;
+    Finger finger() { return Finger(this->h(), hold); }
 
     // A point of the mother, given in the art's units, in the window.
     Vec2 onMother(Vec2 units) { return world(level()->getBody(), units * sizeScale); }
@@ -50,16 +52,8 @@ public:
         }
         WVTouchableSprite* t = l->toolAt(tool);
         const bool hit = to.x < 0;
-        const Vec2 start = offscreen::Harness::centerOf(t);
-        this->h().down(1, start);
-        this->h().step();
-        const Vec2 by = (hit ? aimFor(tool) : to) - worldOfPosition(t);
-        for (int i = 1; i <= 10; ++i) {
-            this->h().move(1, start + by * (float(i) / 10));
-            this->h().step();
-        }
-        this->h().up(1, start + by);
-        this->h().step();
+        f.dragThrough(
+            t, [t] { return worldOfPosition(t); }, {[&] { return hit ? aimFor(tool) : to; }}, 10);
         return true;
     }
 

@@ -94,9 +94,10 @@ protected:
 };
 
 TEST_F(PregnancyTest, PlayedFromTheTipScreenToTheEndItBanksExactlyOneHundredCoinsOnEverySurface) {
-    for (auto [w, hgt] : {std::pair{480, 800}, {1080, 2400}, {768, 1024}}) {
-        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
-        start(offscreen::sized(w, hgt));
+    for (caretest::Surface c : caretest::kSurfaces) {
+        SCOPED_TRACE(caretest::nameOf(c));
+        start(offscreen::sized(c.w, c.h));
+        hold = c.hold;
         caretest::setPurse(0, 20);
         Store::get()->setInt(keys::kMyLevel, 1);
         Store::get()->flush();

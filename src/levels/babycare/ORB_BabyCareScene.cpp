@@ -302,7 +302,7 @@ const char* Care::pictureFor(int tool, int baby) const {
 
 void Care::nextTool(int index) {
     boyFeeding = girlFeeding = false;
-    toolAt(index)->setTouchEnabled(false);
+    retire(toolAt(index));
     switch (index) {
         case Bottle: {
             boyDone = girlDone = false;

@@ -179,15 +179,6 @@ void ORB_BabySpaScene::moveTool(int index, WVTouchableSprite* tool) {
     }
 }
 
-void ORB_BabySpaScene::nextTool(int index) {
-    // The shower stays in the hand that rinsed the last bubble.
-    if (index != Shower) toolAt(index)->setTouchEnabled(false);
-    if (index + 1 < toolCount())
-        setToolStatus(true, toolAt(index + 1));
-    else
-        onToolBarClickNextCoins();
-}
-
 // --- shampoo and body wash ---------------------------------------------------
 
 void ORB_BabySpaScene::pourHit(WVTouchableSprite* tool, Size area) {

@@ -63,7 +63,6 @@ protected:
     bool arrowPoint(int index, int baby, engine::Node*& space, engine::Vec2& point) override;
     void dragStartAfterPrompt(int index, WVTouchableSprite* tool) override;
     void sendHome(int index, WVTouchableSprite* tool) override;
-    void nextTool(int index) override;
     engine::Node* lockCarrier() override { return talcumDesk; }
 
 private:

@@ -200,6 +200,7 @@ void ORB_CareScene::didEndMovingSprite(WVTouchableSprite* tool) {
     removeIconPicture();
     tool->setScale(kDeskScale);
     sendHome(i, tool);
+    if (!toolPending[std::size_t(i)]) retire(tool);
     if (topBar) topBar->showSkipButton(true);
 }
 
@@ -248,8 +249,13 @@ void ORB_CareScene::nextTool(int index) {
         onToolBarClickNextCoins();
         return;
     }
-    toolAt(index)->setTouchEnabled(false);
+    retire(toolAt(index));
     setToolStatus(true, toolAt(index + 1));
+}
+
+void ORB_CareScene::retire(WVTouchableSprite* tool) {
+    // Switched off under the finger, a tool would never hear its drag end.
+    if (!tool->isMoving()) tool->setTouchEnabled(false);
 }
 
 void ORB_CareScene::setToolStatus(bool on, WVTouchableSprite* tool) {

@@ -175,6 +175,9 @@ protected:
     virtual void sendHome(int index, WVTouchableSprite* tool);
     // After tool i was counted: make the next one due (the last tool ends the level).
     virtual void nextTool(int index);
+    // A finished tool stops answering touches. One that is still in the child's
+    // hand stays on until that drag ends, so that the end takes it home.
+    void retire(WVTouchableSprite* tool);
     // Where the pulse's sparkle goes on a sprite, in its own space.
     virtual engine::Vec2 particlePoint(engine::Sprite* sprite);
     // The node that carries the lock badge and takes the tap that opens the shop.

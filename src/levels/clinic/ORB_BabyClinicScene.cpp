@@ -198,12 +198,12 @@ Vec2 ORB_BabyClinicScene::particlePoint(Sprite* sprite) {
 void ORB_BabyClinicScene::nextTool(int index) {
     switch (index) {
         case FeverPatch:
-            feverPatch->setTouchEnabled(false);
+            retire(feverPatch);
             tissueBox->runAction(sequence(moveTo(0.3f, {0.8f * W(), 0.12f * H()}),
                                           call([this](Node* n) { zhiJinHeMoveToInitPtCallback(n); })));
             break;
         case Tissue:
-            tissue->setTouchEnabled(false);
+            retire(tissue);
             onToolBarClickNextCoins();
             break;
         default:
