@@ -188,6 +188,24 @@ TEST_F(PregnancyTest, OnPageTwoAMissKeepsTheVitaminsUnseenAndTheSameFruitWished)
     EXPECT_FALSE(l->isDone(Level::Earphones));
 }
 
+TEST_F(PregnancyTest, TheArrowTurnsToTheMouthForTheForkAndBackToTheBellyForTheEarphones) {
+    Level* l = open();
+    Finger f = finger();
+    playPageOne();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(bring(Level::Vitamins));
+    for (int bite = 0; bite < 3; ++bite) ASSERT_TRUE(bring(Level::Fork));
+    EXPECT_EQ(l->getArrow()->getRotation(), 90.0f);
+    ASSERT_TRUE(f.waitFor([&] { return f.ready(l, Level::Earphones); }, 4));
+    const Vec2 at = offscreen::Harness::centerOf(l->toolAt(Level::Earphones));
+    h().down(1, at);
+    h().step();
+    EXPECT_TRUE(l->getArrow()->isVisible());
+    EXPECT_EQ(l->getArrow()->getRotation(), 0.0f);
+    h().up(1, at);
+    h().step();
+}
+
 TEST_F(PregnancyTest, TheCuffWaitsForItsTenthTapAndTheNeedleFallsInOneSecond) {
     Level* l = open();
     Finger f = finger();

@@ -22,12 +22,13 @@ struct Aim {
     Vec2 marker;
     Vec2 arrow;
     float rotation;
+    bool turnsArrow = true;  // the oil and the clothes leave the arrow as it was
 };
 constexpr Vec2 kBelly{320, 404}, kBellyArrow{362, 436}, kMouth{310, 650}, kMouthArrow{350, 630};
 constexpr Aim kAims[] = {
-    {kBelly, kBellyArrow, 0},    {kBelly, kBellyArrow, 0},  {kMouth, kMouthArrow, 90},
-    {{472, 448}, {492, 460}, 0}, {kMouth, kMouthArrow, 90}, {kMouth, kMouthArrow, 90},
-    {kMouth, kMouthArrow, 90},   {kBelly, kBellyArrow, 0},  {{480, 700}, {480, 700}, 0},
+    {kBelly, kBellyArrow, 0, false}, {kBelly, kBellyArrow, 0, false}, {kMouth, kMouthArrow, 90},
+    {{472, 448}, {492, 460}, 0},     {kMouth, kMouthArrow, 90},       {kMouth, kMouthArrow, 90},
+    {kMouth, kMouthArrow, 90},       {kBelly, kBellyArrow, 0},        {{480, 700}, {480, 700}, 0},
 };
 
 void setPicture(Sprite* s, const std::string& picture) {
@@ -62,7 +63,7 @@ void YL_PregnantWomenScene::dragStartExtras(int index, WVTouchableSprite* tool) 
     const Aim& aim = kAims[index];
     marker->setPosition(aim.marker * s);
     arrow->setPosition(aim.arrow * s);
-    if (aim.rotation != 0 || index == Cuff) arrow->setRotation(aim.rotation);
+    if (aim.turnsArrow) arrow->setRotation(aim.rotation);
     arrow->setVisible(true);
     switch (index) {
         case Fork:
