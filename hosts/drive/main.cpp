@@ -52,6 +52,8 @@ json eventJson(const Event& e) {
             return {{"java", e.name}, {"args", e.args}};
         case Event::Kind::Effect:
             return {{"effect", e.name}};
+        case Event::Kind::EffectStopped:
+            return {{"effect_stopped", e.name}};
         case Event::Kind::Music:
             return e.stopped ? json{{"music", nullptr}} : json{{"music", e.name}};
         case Event::Kind::Missing:

@@ -123,7 +123,11 @@ bool Harness::launch() {
     Audio::get()->setListener([this](const AudioEvent& a) {
         switch (a.kind) {
             case AudioEvent::Kind::Effect:
+                effectFiles_[a.id] = a.file;
                 record({Event::Kind::Effect, a.file, {}});
+                break;
+            case AudioEvent::Kind::EffectStopped:
+                record({Event::Kind::EffectStopped, effectFiles_[a.id], {}});
                 break;
             case AudioEvent::Kind::Music:
                 record({Event::Kind::Music, a.file, {}});

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,7 +43,7 @@ inline Options sized(int width, int height) {
 
 // One thing a player or the platform would notice.
 struct Event {
-    enum class Kind { Java, Effect, Music, Missing, Log } kind;
+    enum class Kind { Java, Effect, EffectStopped, Music, Missing, Log } kind;
     std::string name;               // method, file or line
     std::vector<std::string> args;  // Java arguments as text
     bool stopped = false;           // music that stops
@@ -117,6 +118,7 @@ private:
     std::unique_ptr<GLContext> gl_;
     std::unique_ptr<FakeJava> java_;
     std::vector<Event> events_;
+    std::map<unsigned, std::string> effectFiles_;  // what each effect id played
     std::vector<Event> allJava_;
     std::vector<std::string> missing_;
     int logSink_ = -1;

@@ -71,9 +71,10 @@ protected:
         engine::FileUtils::get()->setAssetRoot(dir_);
         audio_->reset();
         audio_->setListener([this](const AudioEvent& e) {
-            events_.push_back(e.kind == AudioEvent::Kind::Effect  ? "effect " + e.file
-                              : e.kind == AudioEvent::Kind::Music ? "music " + e.file
-                                                                  : "music stop");
+            events_.push_back(e.kind == AudioEvent::Kind::Effect          ? "effect " + e.file
+                              : e.kind == AudioEvent::Kind::EffectStopped ? "stop " + std::to_string(e.id)
+                              : e.kind == AudioEvent::Kind::Music         ? "music " + e.file
+                                                                          : "music stop");
         });
         engine::setMissingAssetHook([this](const std::string& n) { missing_.push_back(n); });
     }
@@ -123,7 +124,8 @@ TEST_F(AudioTest, EffectsHaveTheirOwnIdsAndMissingFilesAreReported) {
                                                 "play " + std::to_string(second) + " cheer.mp3 loop",
                                                 "stop " + std::to_string(first)}));
     EXPECT_EQ(audio_->getEffectsVolume(), 1.0f);
-    EXPECT_EQ(events_, (std::vector<std::string>{"effect cheer.mp3", "effect cheer.mp3"}));
+    EXPECT_EQ(events_, (std::vector<std::string>{"effect cheer.mp3", "effect cheer.mp3",
+                                                 "stop " + std::to_string(first)}));
     EXPECT_EQ(missing_, (std::vector<std::string>{"gone.wav", "gone.mp3"}));
 }
 

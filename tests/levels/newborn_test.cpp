@@ -292,7 +292,13 @@ TEST_F(NewBornTest, TheJoystickSteersTheLensWithinItsBoundsAndFindsTheTwinsOnce)
     EXPECT_EQ(hums, 2);
     h().up(1, centre + Vec2{-12, -12} * fa);
     h().step(120);
-    for (auto& e : h().takeEvents()) EXPECT_NE(e.name, "machine1.mp3") << "still humming after release";
+    int stops = 0, humsAfter = 0;
+    for (auto& e : h().takeEvents()) {
+        stops += e.kind == offscreen::Event::Kind::EffectStopped && e.name == "machine1.mp3";
+        humsAfter += e.kind == offscreen::Event::Kind::Effect && e.name == "machine1.mp3";
+    }
+    EXPECT_EQ(stops, 1) << "the hum under way is not cut off";
+    EXPECT_EQ(humsAfter, 0) << "still humming after release";
 
     // Driven into the lower left corner it stops at its bounds.
     const float lw = test->getHitBox()->getContentSize().width;

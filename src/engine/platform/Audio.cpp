@@ -33,8 +33,8 @@ std::string Audio::resolve(const std::string& file) const {
     return path;
 }
 
-void Audio::tell(AudioEvent::Kind kind, const std::string& file) {
-    if (listener_) listener_(AudioEvent{kind, file});
+void Audio::tell(AudioEvent::Kind kind, const std::string& file, unsigned id) {
+    if (listener_) listener_(AudioEvent{kind, file, id});
 }
 
 void Audio::preloadBackgroundMusic(const std::string& file) {
@@ -91,12 +91,14 @@ unsigned Audio::playEffect(const std::string& file, bool loop) {
     unsigned id = nextEffect_++;
     if (nextEffect_ == 0) nextEffect_ = 1;
     if (backend_) backend_->playEffect(id, path, loop);
-    tell(AudioEvent::Kind::Effect, file);
+    tell(AudioEvent::Kind::Effect, file, id);
     return id;
 }
 
 void Audio::stopEffect(unsigned id) {
-    if (backend_ && id) backend_->stopEffect(id);
+    if (!id) return;
+    if (backend_) backend_->stopEffect(id);
+    tell(AudioEvent::Kind::EffectStopped, "", id);
 }
 
 void Audio::pauseEffect(unsigned id) {

@@ -12,9 +12,10 @@
 namespace engine {
 
 struct AudioEvent {
-    enum class Kind { Effect, Music, MusicStopped };
+    enum class Kind { Effect, EffectStopped, Music, MusicStopped };
     Kind kind;
-    std::string file;  // empty for MusicStopped
+    std::string file;  // empty for MusicStopped and EffectStopped
+    unsigned id = 0;   // the effect's, for Effect and EffectStopped
 };
 
 class Audio {
@@ -25,7 +26,7 @@ public:
     // Null removes the backend.
     void setBackend(std::unique_ptr<AudioBackend> backend);
     bool hasDevice() const { return backend_ != nullptr; }
-    // Hears every play of an effect or of music, and every stop of the music.
+    // Hears every play of an effect or of music, and every stop of either.
     void setListener(std::function<void(const AudioEvent&)> listener) { listener_ = std::move(listener); }
 
     void preloadBackgroundMusic(const std::string& file);
@@ -58,7 +59,7 @@ private:
     enum class MusicState { Stopped, Playing, Paused };
 
     std::string resolve(const std::string& file) const;
-    void tell(AudioEvent::Kind kind, const std::string& file);
+    void tell(AudioEvent::Kind kind, const std::string& file, unsigned id = 0);
 
     std::unique_ptr<AudioBackend> backend_;
     std::function<void(const AudioEvent&)> listener_;
