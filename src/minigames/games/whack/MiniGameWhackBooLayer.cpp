@@ -173,7 +173,8 @@ void MiniGameWhackBooLayer::updaScore() {
 }
 
 void MiniGameWhackBooLayer::selectCardItemMenuCallFunc(MiniGameWhackItem* item) {
-    if (!item || item->state() != MiniGameWhackItem::State::Up) return;
+    // Items still up after the clock has run out take no more taps.
+    if (state_ != RunState::Playing || !item || item->state() != MiniGameWhackItem::State::Up) return;
     Audio* audio = Audio::get();
     if (item->kind() == whack::kTwoTap && item->shield()) {
         item->setShield(false);
