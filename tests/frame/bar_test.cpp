@@ -93,7 +93,7 @@ TEST_F(BarTest, PlusButtonsOpenTheCoinPacksAndTheFreeGems) {
     h().tap(h().centerOf(bar->addCoinsButton));
     Node* packs = economytest::onScene("YL_PurchaseCoinsLayer");
     ASSERT_NE(packs, nullptr);
-    EXPECT_EQ(packs->getZOrder(), economy::kPurchaseLayerZ);
+    EXPECT_EQ(packs->getZOrder(), 110);
     h().step(20);
     ASSERT_TRUE(h().tapPicture("x1.png"));
     h().step();

@@ -138,7 +138,7 @@ TEST_F(DialogTest, LevelPaymentPaysOrSaysWhatIsShort) {
         if (c.opens) {
             Node* notice = onScene(c.opens);
             ASSERT_NE(notice, nullptr);
-            EXPECT_EQ(notice->getZOrder(), economy::kShortageDialogZ);
+            EXPECT_EQ(notice->getZOrder(), 140);
             EXPECT_EQ(onScene(c.opens[3] == 'G' ? "YL_CoinsNotEnoughDialog" : "YL_GemsNotEnoughDialog"),
                       nullptr);
             h().step(200);
@@ -186,11 +186,16 @@ TEST_F(DialogTest, EachCoinPackTradesItsGemsAndTheLayerStaysOpen) {
     h().step(20);
     auto packs = packButtons();
     ASSERT_EQ(packs.size(), 3u);
+    struct Pack {
+        int coins, gems;
+    };
+    const Pack tradedFor[3] = {{200, 20}, {1100, 100}, {2400, 200}};
     int coinsWanted = 0, gemsLeft = 320;
     for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
         h().tap(h().centerOf(packs[i]));
-        coinsWanted += kCoinPacks[i].coins;
-        gemsLeft -= kCoinPacks[i].gems;
+        coinsWanted += tradedFor[i].coins;
+        gemsLeft -= tradedFor[i].gems;
         EXPECT_EQ(coins(), coinsWanted);
         EXPECT_EQ(gems(), gemsLeft);
     }
@@ -204,7 +209,7 @@ TEST_F(DialogTest, EachCoinPackTradesItsGemsAndTheLayerStaysOpen) {
     EXPECT_EQ(coins(), 3700);
     Node* free = onScene("YL_PurchaseGemsLayer");
     ASSERT_NE(free, nullptr);
-    EXPECT_EQ(free->getZOrder(), economy::kPurchaseLayerZ);
+    EXPECT_EQ(free->getZOrder(), 110);
     EXPECT_NE(onScene("YL_PurchaseCoinsLayer"), nullptr);
     h().step(2);
     // The button opens the mini-game hub over the screen.
@@ -220,6 +225,7 @@ TEST_F(DialogTest, ShortageNoticesLeadToTheCoinPacksAndTheGames) {
     ASSERT_TRUE(h().tapPicture("jbbz_ok1.png"));
     EXPECT_EQ(onScene("YL_CoinsNotEnoughDialog"), nullptr);
     ASSERT_NE(onScene("YL_PurchaseCoinsLayer"), nullptr);
+    EXPECT_EQ(onScene("YL_PurchaseCoinsLayer")->getZOrder(), 110);
     h().step(20);
     // Opened without a delegate: a trade still reaches the bars through the news.
     auto packs = packButtons();

@@ -33,7 +33,7 @@ TEST_F(TipTest, EachLevelShowsItsPictureAndTitleUnderThePopUp) {
         auto* dialog = running<Node>("YL_tipDialog");
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->getParent(), Director::get()->getRunningScene());
-        EXPECT_EQ(dialog->getZOrder(), ORB_SelectLevelTipLayer::kTipDialogZ);
+        EXPECT_EQ(dialog->getZOrder(), 150);
         TearDown();
     }
 }

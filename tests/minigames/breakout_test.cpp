@@ -5,6 +5,7 @@
 
 #include "app/SceneTable.h"
 #include "engine/input/Touch.h"
+#include "engine/platform/Random.h"
 #include "minigames/framework/MiniGamePause.h"
 #include "minigames/games/breakout/BreakOutPieces.h"
 #include "minigames/games/breakout/MiniGameBreakOutScene.h"
@@ -219,6 +220,28 @@ TEST_F(BreakOutTest, AMissedPropStaysActiveAndNoMoreOfItsKindDrop) {
     for (int i = 0; i < 200; ++i) low->CreateProp();
     EXPECT_EQ(g->extraBallsLeft(), MiniGameBreakOutScene::kPropsEach);
     EXPECT_EQ(g->rocketsLeft(), MiniGameBreakOutScene::kPropsEach);
+}
+
+// A low brick drops a prop on a draw of 61 to 99, so on 39 draws of 100.
+TEST_F(BreakOutTest, ALowBrickDropsAPropFromADrawOf61Up) {
+    MiniGameBreakOutScene* g = open();
+    Brick* low = nullptr;
+    for (Node* n : g->getChildren())
+        if (auto* b = dynamic_cast<Brick*>(n); b && b->getPositionY() < g->propLine()) low = b;
+    ASSERT_NE(low, nullptr);
+    // A seed whose next draw of 0 to 99 is the one wanted.
+    auto seedDrawing = [](int wanted) {
+        for (long seed = 1;; ++seed) {
+            sys::srand48(seed);
+            if (createRandomInt(0, 99) == wanted) return seed;
+        }
+    };
+    for (const auto& [draw, drops] : {std::pair{60, false}, std::pair{61, true}}) {
+        SCOPED_TRACE(draw);
+        sys::srand48(seedDrawing(draw));
+        low->CreateProp();
+        EXPECT_EQ(g->rocketProp()->active || g->extraBallProp()->active, drops);
+    }
 }
 
 TEST_F(BreakOutTest, CaughtPropsGiveABallAndARocketThatATapUpHighFires) {

@@ -117,6 +117,36 @@ TEST_F(FishingTest, AShellIsCaughtOnlyOnceItHasOpened) {
     EXPECT_EQ(game->score(), before + 10);
 }
 
+// A special fish, once one swims in, gives back five seconds when it is hooked.
+TEST_F(FishingTest, AHookedSpecialFishGivesBackFiveSeconds) {
+    Fishing* game = open();
+    countDown(game);
+    FishTag* special = nullptr;
+    for (int i = 0; i < 2400 && !special; ++i) {
+        h().step(1);
+        for (Node* n : h().nodes())
+            if (auto* fish = dynamic_cast<FishTag*>(n); fish && fish->special) special = fish;
+    }
+    ASSERT_NE(special, nullptr);
+    special->speed = 0;  // it stays in the water
+    for (Node* n : h().nodes())  // nothing else to catch
+        if (auto* fish = dynamic_cast<FishTag*>(n); fish && fish != special)
+            fish->removeFromParentAndCleanup(true);
+    while (!swinging(game)) h().step(1);
+    special->setPosition(game->hook()->getPosition());
+    const int before = game->frameCounter();
+    h().down(1, {100, 100});
+    int frames = 0;
+    while (special->state == FishTag::State::Swimming && frames < 10) {
+        h().step(1);
+        ++frames;
+    }
+    h().up(1, {100, 100});
+    ASSERT_EQ(special->state, FishTag::State::Hooked);
+    EXPECT_EQ(game->frameCounter(), before + frames - 300);
+    EXPECT_NE(h().find("MiniGames/Fishing/j5s.png"), nullptr);
+}
+
 TEST_F(FishingTest, AfterAPauseTheReelWindsOnWhereItWas) {
     Fishing* game = open();
     countDown(game);

@@ -115,6 +115,50 @@ TEST_F(PlayTest, PauseResumesRestartsAndQuits) {
     EXPECT_TRUE(findClass<MiniGameMainPage>()->isInputEnabled());
 }
 
+// The result panel lays its pieces out at shares of its own size, at their own
+// size, with Quit below it in a menu at 0.7.
+TEST_F(PlayTest, TheResultPanelPlacesEachPieceAtItsShareOfThePanel) {
+    launch();
+    Store::get()->setInt(keys::kBestHitBrick, 9);
+    openHubFromTitle();
+    startTapGameFromHub();
+    playToResult(6);
+    Node* panel = h().find(ui("gfbar.png"));
+    ASSERT_NE(panel, nullptr);
+    const Size p = panel->getContentSize();
+    // What stands on the panel: a picture's name or a label's text.
+    auto on = [&](const std::string& shown) -> Node* {
+        for (Node* n : panel->getChildren()) {
+            if (auto* s = dynamic_cast<Sprite*>(n); s && s->pictureName() == ui(shown)) return n;
+            if (auto* l = dynamic_cast<MiniGameImageLabelSprite*>(n); l && l->getText() == shown) return n;
+        }
+        return nullptr;
+    };
+    struct Piece {
+        const char* shown;
+        float x, y;
+    };
+    const Piece pieces[] = {{"sc.png", 0.5f, 0.82f}, {"6", 0.5f, 0.72f},   {"hs.png", 0.5f, 0.65f},
+                            {"9", 0.5f, 0.55f},      {"gem2.png", 0.4f, 0.44f}, {"1", 0.48f, 0.39f}};
+    for (const Piece& piece : pieces) {
+        SCOPED_TRACE(piece.shown);
+        Node* n = on(piece.shown);
+        ASSERT_NE(n, nullptr);
+        EXPECT_FLOAT_EQ(n->getPositionX(), p.width * piece.x);
+        EXPECT_FLOAT_EQ(n->getPositionY(), p.height * piece.y);
+        EXPECT_EQ(n->getScale(), 1.0f);
+    }
+    Node* quit = h().find(ui("quit1.png"));
+    ASSERT_NE(quit, nullptr);
+    Node* menu = quit->getParent();
+    while (menu && menu->getParent() != panel) menu = menu->getParent();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getScale(), 0.7f);
+    const Vec2 at = quit->getParent() == menu ? quit->getPosition() : quit->getParent()->getPosition();
+    EXPECT_FLOAT_EQ(at.x, p.width * 0.5f);
+    EXPECT_FLOAT_EQ(at.y, -p.height * 0.1f);
+}
+
 TEST_F(PlayTest, RestartWithoutAGameForTheIdGoesBackToTheGame) {
     launch();
     openHubFromTitle();

@@ -104,7 +104,7 @@ TEST_F(LadderTest, HalfTheStepsPayHalfTheGemsAndALowerScoreKeepsTheBest) {
     EXPECT_EQ(Store::get()->getInt(keys::kBestJumpLadder, 0), 500);
 }
 
-TEST_F(LadderTest, TheClockRunsExactly2700FramesAndShowsOneGameOver) {
+TEST_F(LadderTest, TheClockRunsExactly2700FramesAndAPressHeldOverItsEndJumpsNoMore) {
     launch();
     Ladder* game = openFromHub();
     countDown(game);
@@ -113,10 +113,17 @@ TEST_F(LadderTest, TheClockRunsExactly2700FramesAndShowsOneGameOver) {
     h().step(2697);
     EXPECT_EQ(game->state(), Ladder::RunState::Playing) << "frame 2699";
     EXPECT_FALSE(gameOverShown());
+    // A button pressed in the last frame and let go after it jumps no more.
+    Node* oneStep = h().find(lj("anniu3.png"));
+    ASSERT_NE(oneStep, nullptr);
+    h().down(1, h().centerOf(oneStep));
     h().step(1);
     EXPECT_EQ(game->state(), Ladder::RunState::Ended) << "frame 2700";
+    h().up(1, h().centerOf(oneStep));
     h().step(60);
     EXPECT_EQ(h().findAll(ui("gameOver.png")).size(), 1u);
+    EXPECT_EQ(game->childIndex(), 0);
+    EXPECT_EQ(game->score(), 0);
 }
 
 TEST_F(LadderTest, TheFirstJumpMovesTheChildAndLaterJumpsMoveTheWorld) {

@@ -43,7 +43,7 @@ TEST_F(SortingTest, APlayerSortsEveryThingIntoItsBoxAndTheBoxesOpenUp) {
         h().takeEvents();
         swipe(game, h().centerOf(box).x);
         if (game->state() != Sorting::RunState::Playing) break;
-        h().step(Sorting::kStepFrames);
+        h().step(15);
         if (game->state() != Sorting::RunState::Playing) break;  // the last step stops where it stands
         ++sorted;
         EXPECT_EQ(game->score(), sorted);
@@ -79,15 +79,23 @@ TEST_F(SortingTest, ShortHighAndWrongSwipesSortNothing) {
     swipe(game, away);
     EXPECT_TRUE(game->busy());
     EXPECT_EQ(effects("slWrong.mp3"), 1);
-    h().step(Sorting::kStepFrames);
+    h().step(15);
     EXPECT_FALSE(game->busy());
     EXPECT_EQ(game->queue().at(0), first) << "the thing blinks and stays";
     EXPECT_EQ(game->score(), 0);
 
-    // One finger swipes once; lifting it opens the next swipe.
+    // A matching swipe plays out over its first frame and 15 more. One finger
+    // swipes once; lifting it opens the next swipe.
     h().down(1, front);
     h().move(1, {toBox, front.y});
-    h().step(Sorting::kStepFrames + 2);
+    ASSERT_TRUE(game->busy());
+    h().step(15);
+    EXPECT_TRUE(game->busy());
+    EXPECT_EQ(game->score(), 0);
+    h().step(1);
+    EXPECT_FALSE(game->busy());
+    EXPECT_EQ(game->score(), 1);
+    h().step(1);
     h().move(1, {front.x, front.y});
     h().move(1, {toBox, front.y});
     h().step(1);
@@ -95,6 +103,34 @@ TEST_F(SortingTest, ShortHighAndWrongSwipesSortNothing) {
     h().up(1, {toBox, front.y});
     h().step(1);
     EXPECT_EQ(game->score(), 1);
+}
+
+// A finger that is down when the clock runs out and swipes afterwards sorts
+// nothing: the result and the best score keep what the bar showed last.
+TEST_F(SortingTest, ASwipeAfterTheClockHasRunOutSortsNothing) {
+    Sorting* game = open();
+    countDown(game);
+    const float toBox = h().centerOf(boxFor(game)).x;
+    SortActor* first = game->queue().at(0);
+    Vec2 front;
+    while (game->state() == Sorting::RunState::Playing) {
+        front = h().centerOf(first->picture);
+        h().down(1, front);
+        h().step(1);
+        if (game->state() == Sorting::RunState::Playing) h().up(1, front);
+    }
+    h().move(1, {toBox, front.y});
+    h().step(20);
+    h().up(1, {toBox, front.y});
+    h().step(1);
+    EXPECT_FALSE(game->busy());
+    EXPECT_EQ(game->queue().at(0), first);
+    EXPECT_EQ(game->score(), 0);
+    ASSERT_TRUE(tapUI("ok1.png"));
+    MiniGameResult* result = findClass<MiniGameResult>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getScore(), 0);
+    EXPECT_EQ(Store::get()->getInt(keys::kBestThree, 0), 0);
 }
 
 TEST_F(SortingTest, NoThingComesMoreThanThreeTimesInARowAndAllBoxesDiffer) {

@@ -1,7 +1,7 @@
 // The coin catch played by touch: from the count-down through a player who taps
-// every coin and clock that is up, to the result and the best score; the
-// two-tap coin, the clock and the bomb; a player who only finds bombs; a wave
-// that finds every pot busy.
+// every coin and clock that is up, to the result and the best score; what each
+// kind is worth; a player who only finds bombs; fingers held over the end; a
+// wave that finds every pot busy.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -61,6 +61,8 @@ TEST_F(WhackTest, APlayerTapsCoinsAndClocksFromTheCountDownToTheBestScore) {
     EXPECT_TRUE(upShowing({"coins1.png", "coins2.png", "coinsx2.png"}).empty())
         << "nothing rises in the count-down";
     countDown(game);
+    for (Item* item : game->items())
+        EXPECT_EQ(item->getScale(), 1.0f) << "the first rise slides up at full size";
 
     const int taps = play(game, {"coins1.png", "coins2.png", "coinsx2.png", "time.png"});
     EXPECT_GT(taps, 40);
@@ -78,12 +80,31 @@ TEST_F(WhackTest, APlayerTapsCoinsAndClocksFromTheCountDownToTheBestScore) {
     EXPECT_TRUE(h().missingAssets().empty());
 }
 
-TEST_F(WhackTest, TwoTapCoinsClocksAndBombsChangeScoreAndClockAsTheyShould) {
+TEST_F(WhackTest, EveryKindChangesScoreAndClockAsItShould) {
     Whack* game = open();
     countDown(game);
+    struct Coin {
+        const char* picture;
+        int kind, points;
+        bool seen;
+    };
+    Coin coins[] = {{"coins1.png", whack::kPlain, 40, false}, {"coinsx2.png", whack::kDouble, 200, false}};
+    auto coinsSeen = [&] { return coins[0].seen && coins[1].seen; };
     bool shieldSeen = false, clockSeen = false, bombSeen = false;
-    while (game->state() == Whack::RunState::Playing && !(shieldSeen && clockSeen && bombSeen)) {
+    while (game->state() == Whack::RunState::Playing &&
+           !(shieldSeen && clockSeen && bombSeen && coinsSeen())) {
         h().takeEvents();
+        for (Coin& coin : coins) {
+            if (coin.seen) continue;
+            for (Item* item : upShowing({coin.picture})) {
+                if (item->kind() != coin.kind) continue;  // a two-tap coin that has lost its bubble
+                const int before = Whack::score;
+                h().tap(h().centerOf(item));
+                EXPECT_EQ(Whack::score, before + coin.points) << coin.picture;
+                coin.seen = true;
+                break;
+            }
+        }
         if (!shieldSeen) {
             for (Item* item : upShowing({"coins2.png"})) {
                 const int before = Whack::score;
@@ -124,7 +145,31 @@ TEST_F(WhackTest, TwoTapCoinsClocksAndBombsChangeScoreAndClockAsTheyShould) {
         }
         h().step(2);
     }
-    EXPECT_TRUE(shieldSeen && clockSeen && bombSeen);
+    EXPECT_TRUE(shieldSeen && clockSeen && bombSeen && coinsSeen());
+}
+
+// Fingers that are down on items when the clock runs out and lift afterwards
+// score nothing and move the clock no more.
+TEST_F(WhackTest, ItemsLetGoOfAfterTheClockHasRunOutScoreNothing) {
+    Whack* game = open();
+    countDown(game);
+    std::vector<Item*> held;
+    while (game->state() == Whack::RunState::Playing) {
+        held = upShowing({"coins1.png", "coins2.png", "coinsx2.png", "time.png", "bomb.png"});
+        for (std::size_t i = 0; i < held.size(); ++i) h().down(int(i) + 1, h().centerOf(held[i]));
+        h().step(1);
+        if (game->state() != Whack::RunState::Playing) break;
+        for (std::size_t i = 0; i < held.size(); ++i) h().cancel(int(i) + 1);
+    }
+    ASSERT_FALSE(held.empty()) << "items were up as the clock ran out";
+    const int score = Whack::score, frames = game->frameCounter();
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        ASSERT_EQ(held[i]->state(), Item::State::Up);
+        h().up(int(i) + 1, h().centerOf(held[i]));
+    }
+    h().step(60);
+    EXPECT_EQ(Whack::score, score);
+    EXPECT_EQ(game->frameCounter(), frames);
 }
 
 TEST_F(WhackTest, APlayerWhoOnlyFindsBombsEndsEarlyBelowZeroAndIsShownZero) {

@@ -86,7 +86,7 @@ bool ORB_SelectLevelTipLayer::init(int level) {
 
 void ORB_SelectLevelTipLayer::loadTipDilog() {
     if (auto* dialog = YL_tipDialog::create())
-        Director::get()->getRunningScene()->addChild(dialog, kTipDialogZ);
+        Director::get()->getRunningScene()->addChild(dialog, economy::kTipDialogZ);
 }
 
 void ORB_SelectLevelTipLayer::clickStart(Object* sender) {

@@ -14,8 +14,6 @@ class Scene;
 
 class ORB_SelectLevelTipLayer : public KXIAPScene {
 public:
-    static constexpr int kTipDialogZ = 150;
-
     static engine::Scene* scene(int level);
     static ORB_SelectLevelTipLayer* create(int level) {
         return engine::create<ORB_SelectLevelTipLayer>(level);

@@ -77,12 +77,9 @@ void MiniGameResult::initResultLayer() {
     panel->runAction(scaleTo(0.3f, 1));
     const Size p = panel->getContentSize();
 
-    // Icons and digits are drawn for the heads-up bar; on the panel they stand larger.
-    constexpr float kIconScale = 1.6f, kDigitScale = 1.4f;
     auto picture = [&](const char* name, float fx, float fy) {
         Sprite* s = MiniGameUtil::commonSprite(name);
         s->setPosition(p.width * fx, p.height * fy);
-        s->setScale(kIconScale);
         panel->addChild(s);
     };
     auto digits = [&](const char* prefix, int value, float fx, float fy,
@@ -92,25 +89,23 @@ void MiniGameResult::initResultLayer() {
         label->setTextWithSpace(MiniGameUtil::convertIntToString(value), 0,
                                 MiniGameImageLabelSpriteFileType::ImageFile, alignment);
         label->setPosition(p.width * fx, p.height * fy);
-        label->setScale(kDigitScale);
         panel->addChild(label);
         return label;
     };
     constexpr auto kCentre = MiniGameImageLabelSpriteTextAlignment::Center;
-    picture("sc.png", 0.5f, 0.84f);
-    scoreLabel_ = digits("time_", score_, 0.5f, 0.69f, kCentre);
-    picture("hs.png", 0.5f, 0.62f);
-    bestLabel_ = digits("time_", best_, 0.5f, 0.47f, kCentre);
-    picture("gem2.png", 0.38f, 0.36f);
-    gemsLabel_ = digits("hs_", gems_, 0.5f, 0.3f, MiniGameImageLabelSpriteTextAlignment::Left);
+    picture("sc.png", 0.5f, 0.82f);
+    scoreLabel_ = digits("time_", score_, 0.5f, 0.72f, kCentre);
+    picture("hs.png", 0.5f, 0.65f);
+    bestLabel_ = digits("time_", best_, 0.5f, 0.55f, kCentre);
+    picture("gem2.png", 0.4f, 0.44f);
+    gemsLabel_ = digits("hs_", gems_, 0.48f, 0.39f, MiniGameImageLabelSpriteTextAlignment::Left);
 
     auto* quit =
         MiniGameUtil::commonButton("quit1.png", "quit2.png", [this](Object* sender) { Quit(sender); });
-    // The button, not its window-sized menu, is scaled: a menu turns about the window's middle.
-    quit->setPosition(p.width * 0.5f, p.height * 0.14f);
-    quit->setScale(0.7f);
+    quit->setPosition(p.width * 0.5f, -p.height * 0.1f);
     Menu* menu = Menu::create({quit});
     menu->setPosition(0, 0);
+    menu->setScale(0.7f);
     panel->addChild(menu);
 }
 

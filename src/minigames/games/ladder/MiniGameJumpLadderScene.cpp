@@ -164,7 +164,8 @@ void MiniGameJumpLadderScene::setButtonsEnabled(bool on) {
 }
 
 void MiniGameJumpLadderScene::jump(int n) {
-    if (bombHit_ || !child_) return;
+    // A button held over the end of the clock jumps no more.
+    if (state_ != RunState::Playing || bombHit_ || !child_) return;
     setButtonsEnabled(false);
     childIndex_ += n;
     Audio::get()->playEffect("touchWrong.mp3");

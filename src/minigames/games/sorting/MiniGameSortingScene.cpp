@@ -130,14 +130,16 @@ void MiniGameSortingScene::InitSortArray() {
     for (int slot = 0; slot < 4; ++slot) SortInitOneActor(slot);
 }
 
+// Only play takes swipes: a finger that is still down when the clock runs out
+// sorts nothing more.
 void MiniGameSortingScene::ccTouchesBegan(const std::vector<Touch*>& touches) {
-    if (busy_ || swipeUsed_ || touches.empty()) return;
+    if (state_ != RunState::Playing || busy_ || swipeUsed_ || touches.empty()) return;
     // Measured in the play layer, where the queue and the boxes stand.
     swipeStart_ = playLayer_->convertTouchToNodeSpace(touches.back());
 }
 
 void MiniGameSortingScene::ccTouchesMoved(const std::vector<Touch*>& touches) {
-    if (busy_ || swipeUsed_ || queue_.empty()) return;
+    if (state_ != RunState::Playing || busy_ || swipeUsed_ || queue_.empty()) return;
     const float W = layoutSize_.width, H = layoutSize_.height;
     for (Touch* t : touches) {
         const Vec2 p = playLayer_->convertTouchToNodeSpace(t);

@@ -101,7 +101,6 @@ void MiniGameWhackBooLayer::initAllCardItem() {
             item->setPosition(hs.width * 0.5f, hs.height * 0.25f);
             item->setInitPosition(item->getPosition());
             item->setVisible(false);
-            item->setScale(0);  // it grows out of the pit on its first rise
             items_.push_back(item);
             Menu* menu = Menu::createWithItem(item);
             menu->setPosition(0, 0);
@@ -173,7 +172,8 @@ void MiniGameWhackBooLayer::updaScore() {
 }
 
 void MiniGameWhackBooLayer::selectCardItemMenuCallFunc(MiniGameWhackItem* item) {
-    if (!item || item->state() != MiniGameWhackItem::State::Up) return;
+    // Items still up after the clock has run out take no more taps.
+    if (state_ != RunState::Playing || !item || item->state() != MiniGameWhackItem::State::Up) return;
     Audio* audio = Audio::get();
     if (item->kind() == whack::kTwoTap && item->shield()) {
         item->setShield(false);
