@@ -17,6 +17,7 @@
 #include "Options.h"
 #include "SdlAudio.h"
 #include "app/SceneTable.h"
+#include "engine/platform/AssetCheck.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
@@ -160,17 +161,8 @@ int main(int argc, char** argv) {
 
     engine::FileUtils* files = engine::FileUtils::get();
     fs::path bin = programFolder();
-    if (!options.assets.empty()) {
-        if (!fs::is_directory(options.assets)) return fail("no asset folder at " + options.assets);
-        files->setAssetRoot(fs::absolute(options.assets).string());
-    }
-    std::vector<std::string> missing = files->missingListedAssets();
-    if (!missing.empty()) {
-        std::string names;
-        for (const std::string& m : missing) names += (names.empty() ? "" : ", ") + m;
-        return fail("the asset folder " + files->assetRoot() + " lacks " + std::to_string(missing.size()) +
-                    " listed files: " + names);
-    }
+    if (!options.assets.empty()) files->setAssetRoot(fs::absolute(options.assets).string());
+    if (std::string fault = engine::assetFolderFault(); !fault.empty()) return fail(fault);
     if (!options.data.empty()) files->setWritablePath(fs::absolute(options.data).string());
     std::string data = files->getWritablePath();
     if (!prepareDataFolder(data)) return fail("cannot write to the data folder " + data);

@@ -16,6 +16,7 @@
 #include "engine/node/Layer.h"
 #include "engine/node/Node.h"
 #include "engine/node/Sprite.h"
+#include "engine/platform/AssetCheck.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
@@ -93,9 +94,8 @@ bool Harness::launch() {
     }
     auto* files = FileUtils::get();
     files->setAssetRoot(options_.assets);
-    if (auto missing = files->missingListedAssets(); !missing.empty()) {
-        error_ = "the asset folder " + options_.assets + " lacks listed files:";
-        for (auto& m : missing) error_ += " " + m;
+    if (std::string fault = options_.checkAssets ? assetFolderFault() : ""; !fault.empty()) {
+        error_ = fault;
         return false;
     }
     std::error_code ec;

@@ -31,6 +31,9 @@ struct Options {
     double time = 1798761600;  // wall clock at start (seconds since the epoch)
     std::string language = "en";
     bool gl = true;  // draw with a real GL context
+    // Refuse an asset folder whose files do not all look whole; off only for a
+    // run that damages the folder on purpose.
+    bool checkAssets = true;
 };
 
 // Default options at another surface size.
@@ -57,7 +60,8 @@ public:
     Harness& operator=(const Harness&) = delete;
 
     // Launches the game and runs one frame. False (with a reason) when the host
-    // cannot start: no GL, assets missing, data folder not writable.
+    // cannot start: no GL, an asset folder that cannot serve the game, a data
+    // folder that cannot be written.
     bool launch();
     const std::string& error() const { return error_; }
 

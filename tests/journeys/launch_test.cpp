@@ -1,6 +1,11 @@
 // The launch sequence and the application's life cycle.
+#include <sys/wait.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <random>
 
 #include "GameTest.h"
 #include "engine/app/Director.h"
@@ -12,6 +17,7 @@
 using namespace engine;
 using offscreen::Event;
 using offscreen::GameTest;
+using offscreen::Harness;
 using offscreen::Options;
 using offscreen::sized;
 
@@ -99,6 +105,90 @@ TEST_F(LaunchTest, ANewSurfaceKeepsTheRunningScene) {
     h().step(1);
     EXPECT_EQ(Director::get()->getRunningScene(), running);
     for (auto& e : h().takeEvents()) EXPECT_NE(e.kind, Event::Kind::Music) << e.name;
+}
+
+// A stand-in for the baked asset folder at `dir`: links to every entry of the
+// real one, so that a test can damage one file of it without touching the rest.
+void linkAssets(const std::filesystem::path& dir) {
+    namespace fs = std::filesystem;
+    fs::create_directories(dir);
+    for (const auto& entry : fs::directory_iterator(std::getenv("NURSERY_ASSETS")))
+        fs::create_symlink(entry.path(), dir / entry.path().filename());
+}
+
+// What the desktop program says and its exit status when started on a folder.
+std::pair<std::string, int> runDesktop(const std::string& assets) {
+    namespace fs = std::filesystem;
+    fs::path bin = fs::read_symlink("/proc/self/exe").parent_path() / "nursery";
+    std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY " + bin.string() + " --assets '" + assets + "' 2>&1";
+    std::string said;
+    FILE* out = popen(command.c_str(), "r");
+    if (!out) return {"", -1};
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, out)) said += buffer;
+    int status = pclose(out);
+    return {said, WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)};
+}
+
+// An asset folder that would fail the game later is refused at start by both
+// hosts, naming what is wrong: a torn, emptied or scrambled picture, a folder
+// without its list of files, an empty folder, no folder at all.
+TEST_F(LaunchTest, AFolderThatCannotServeTheGameIsRefusedAtStart) {
+    namespace fs = std::filesystem;
+    const std::string real = std::getenv("NURSERY_ASSETS");
+    std::vector<unsigned char> play;
+    {
+        std::ifstream in(real + "/pt_play4.png", std::ios::binary);
+        play.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_GT(play.size(), 100u);
+    std::mt19937 rng(5);
+    std::vector<unsigned char> noise(play.size());
+    for (auto& b : noise) b = static_cast<unsigned char>(rng());
+    struct Case {
+        const char* what;
+        std::vector<unsigned char> picture;  // what pt_play4.png holds
+        bool dropList;                       // assets.json taken away
+        const char* said;
+    } cases[] = {
+        {"cut", {play.begin(), play.begin() + 100}, false, "pt_play4.png"},
+        {"empty", {}, false, "pt_play4.png"},
+        {"noise", noise, false, "pt_play4.png"},
+        {"no list", play, true, "assets.json"},
+    };
+    for (const Case& c : cases) {
+        const std::string dir = scratchFolder("assets") + "/assets";
+        linkAssets(dir);
+        fs::remove(dir + "/pt_play4.png");
+        std::ofstream(dir + "/pt_play4.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(c.picture.data()), std::streamsize(c.picture.size()));
+        if (c.dropList) fs::remove(dir + "/assets.json");
+        Options o;
+        o.assets = dir;
+        Harness h(o);
+        EXPECT_FALSE(h.launch()) << c.what;
+        EXPECT_NE(h.error().find(c.said), std::string::npos) << c.what << ": " << h.error();
+        auto [said, status] = runDesktop(dir);
+        EXPECT_NE(status, 0) << c.what;
+        EXPECT_NE(said.find(c.said), std::string::npos) << c.what << ": " << said;
+    }
+    const std::string empty = scratchFolder("no-assets");
+    const std::string file = empty + "/a-file";
+    std::ofstream(file) << "not a folder";
+    for (const std::string& dir : {empty, file, empty + "/none"}) {
+        Options o;
+        o.assets = dir;
+        Harness h(o);
+        EXPECT_FALSE(h.launch()) << dir;
+        EXPECT_NE(runDesktop(dir).second, 0) << dir;
+    }
+    // The intact folder still starts.
+    const std::string whole = scratchFolder("assets") + "/assets";
+    linkAssets(whole);
+    Options o;
+    o.assets = whole;
+    start(o);
 }
 
 }  // namespace

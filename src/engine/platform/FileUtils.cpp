@@ -82,6 +82,7 @@ FileUtils::FileUtils() : root_(defaultAssetRoot()) {}
 void FileUtils::setAssetRoot(const std::string& dir) {
     root_ = withSlash(dir);
     manifestRead_ = false;
+    manifestFound_ = false;
     density_ = 1;
     listed_.clear();
 }
@@ -145,6 +146,7 @@ void FileUtils::readManifest() const {
         log("assets.json in %s cannot be read; taking density 1", root_.c_str());
         return;
     }
+    manifestFound_ = true;
     if (auto d = json.find("density"); d != json.end() && d->is_number() && d->get<double>() > 0)
         density_ = d->get<float>();
     if (auto files = json.find("files"); files != json.end() && files->is_array())
@@ -162,11 +164,9 @@ const std::vector<std::string>& FileUtils::listedAssets() const {
     return listed_;
 }
 
-std::vector<std::string> FileUtils::missingListedAssets() const {
-    std::vector<std::string> missing;
-    for (const std::string& name : listedAssets())
-        if (!staysInside(name) || !isRegularFile(root_ + name)) missing.push_back(name);
-    return missing;
+bool FileUtils::hasManifest() const {
+    readManifest();
+    return manifestFound_;
 }
 
 }  // namespace engine

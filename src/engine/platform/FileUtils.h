@@ -42,8 +42,8 @@ public:
     // folder without that file has density 1 and lists nothing.
     float assetDensity() const;
     const std::vector<std::string>& listedAssets() const;
-    // Listed files that are not in the asset folder.
-    std::vector<std::string> missingListedAssets() const;
+    // Whether the asset root has an assets.json that could be read.
+    bool hasManifest() const;
 
 private:
     FileUtils();
@@ -55,6 +55,7 @@ private:
     bool popupNotify_ = true;
 
     mutable bool manifestRead_ = false;
+    mutable bool manifestFound_ = false;
     mutable float density_ = 1;
     mutable std::vector<std::string> listed_;
 };
