@@ -71,4 +71,20 @@ TEST_F(DriveCommands, AShotThatCannotBeWrittenIsAnError) {
     EXPECT_TRUE(ask("shot " + folder + "/no-such-folder/title.png").contains("error"));
 }
 
+// A tool that is due can be dragged and one that is not cannot; the tree says which.
+TEST_F(DriveCommands, TheTreeTellsWhetherEachToolCanBeDragged) {
+    start();
+    open("level:1");
+    ask("step 120");
+    const json tree = ask("tree");
+    int on = 0, off = 0;
+    for (const json& n : tree["nodes"]) {
+        if (n["class"] != "WVTouchableSprite") continue;
+        ASSERT_TRUE(n.contains("enabled")) << n.dump();
+        (n["enabled"].get<bool>() ? on : off)++;
+    }
+    EXPECT_GT(on, 0);
+    EXPECT_GT(off, 0);
+}
+
 }  // namespace
