@@ -57,6 +57,10 @@ public:
     void onEnter() override;
     void onExit() override;
     const char* className() const override { return "WVTouchableSprite"; }
+    void inspect(engine::NodeInfo& info) const override {
+        Sprite::inspect(info);
+        info.enabled = touchEnabled_;
+    }
 
     // Tool-book values, set and read by the levels.
     std::string toolBookImage;

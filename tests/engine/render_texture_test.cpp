@@ -1,5 +1,13 @@
 // Render textures: drawing into them in their own points, the blends that the
 // doodle canvas paints with, reading back, saving, and surviving a lost surface.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <iterator>
+
 #include "engine/render/RenderTexture.h"
 #include "render_Fixture.h"
 
@@ -167,6 +175,53 @@ TEST_F(RenderTest, EveryTextureComesBackWhenTheSurfaceIsMadeAnew) {
     Image* image = rt->newImage();
     EXPECT_TRUE(near(pixelOf(image, 1, 1), kRed));
     EXPECT_TRUE(near(pixelOf(image, 5, 5), kGreen));
+}
+
+std::string bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A disk that fills up part way through a picture: the file size limit of a
+// child process, with the signal that would end it ignored, so that writes past
+// 8 KB fail as they do on a full disk.
+bool savedWithRoomFor(const Image& image, const std::string& path, rlim_t bytes) {
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, bytes};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(image.saveToFile(path, false) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(RenderTest, ASaveThatCannotWriteEverythingFailsAndLeavesTheOldFile) {
+    // Noise compresses badly: well over 8 KB as a PNG.
+    std::vector<uint8_t> noise(std::size_t(160) * 160 * 4);
+    uint32_t seed = 7;
+    for (uint8_t& b : noise) b = uint8_t((seed = seed * 1664525u + 1013904223u) >> 24);
+    Image picture;
+    ASSERT_TRUE(picture.initWithRGBA(160, 160, noise, true));
+    writePicture("screen.png", {{kRed, kBlue}});
+    const std::string old = bytesOf(file("screen.png"));
+
+    EXPECT_FALSE(savedWithRoomFor(picture, file("screen.png"), 8192));
+    EXPECT_EQ(bytesOf(file("screen.png")), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);  // nothing left beside it
+
+    EXPECT_TRUE(savedWithRoomFor(picture, file("screen.png"), 1 << 20));
+    Image back;
+    ASSERT_TRUE(back.initWithFile(file("screen.png")));
+    EXPECT_EQ(back.width(), 160);
+
+    // A device that is always full is written into, not replaced, and fails.
+    EXPECT_FALSE(picture.saveToFile("/dev/full"));
+    struct stat st;
+    ASSERT_EQ(stat("/dev/full", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // part's callback does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -10,6 +11,7 @@
 #include "../support/Loopback.h"
 #include "FakeJava.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/text/Label.h"
 #include "engine/text/LabelBMFont.h"
 #include "kit/spare/RewardDownloadView.h"
 #include "kit/spare/SpriteWeb.h"
@@ -289,8 +291,34 @@ TEST_F(SupportRewardView, AnAnswerThatCameFirstIsTakenAtTheFirstLook) {
     EXPECT_EQ(view()->getTitleLabel()->getString(), "No App Available for Download Now!");
 }
 
-class SpareShots : public WebStage {};
+class SpareShots : public WebStage {
+protected:
+    KXRewardDownloadView* box() {
+        for (Node* n : h().nodes())
+            if (auto* v = dynamic_cast<KXRewardDownloadView*>(n)) return v;
+        return nullptr;
+    }
+    // Where a node of the box stands in the box's own points.
+    static Vec2 inBox(Node* box, Node* n) {
+        return box->convertToNodeSpace(n->getParent()->convertToWorldSpace(n->getPosition()));
+    }
+    void expectAt(Node* b, const std::string& picture, Vec2 want) {
+        Node* n = h().find(picture);
+        ASSERT_NE(n, nullptr) << picture;
+        const Vec2 got = inBox(b, n);
+        EXPECT_NEAR(got.x, want.x, 0.01f) << picture;
+        EXPECT_NEAR(got.y, want.y, 0.01f) << picture;
+    }
+    Label* labelSaying(const std::string& text) {
+        for (Node* n : h().nodes())
+            if (auto* l = dynamic_cast<Label*>(n); l && l->getString() == text) return l;
+        return nullptr;
+    }
+};
 
+// The box laid out in its own points (w x h, its picture's size) against the
+// phone's design size of 320 x 480, waiting and then with an offer, at a
+// phone's and a tablet's shape; the screenshots stay for a person to look at.
 TEST_F(SpareShots, TheOfferBoxWaitingAndWithAnOffer) {
     for (auto size : {std::pair{480, 800}, std::pair{768, 1024}}) {
         offscreen::Options o;
@@ -299,8 +327,32 @@ TEST_F(SpareShots, TheOfferBoxWaitingAndWithAnOffer) {
         stage(o);
         KXCacheManager::shareManager()->setCachePath(FileUtils::get()->getWritablePath());
         JQSpread::showRewardDownloadViewWithKeyAndName("k", "the bath duck", "1");
-        h().step(30);
+        h().step(30);  // grown to 1.1 in 0.3 s and back to 1 in 0.1 s
         keepShot("reward_waiting");
+        KXRewardDownloadView* b = box();
+        ASSERT_NE(b, nullptr);
+        EXPECT_FLOAT_EQ(b->getScale(), 1);
+        // Its layer spans the window and is pinned to the lower left at the
+        // scale that fits 320 x 480 in; the box stands at the layer's centre.
+        const Size win = h().windowSize();
+        const float fit = std::min(win.width / 320, win.height / 480);
+        EXPECT_NEAR(h().centerOf(b).x, fit * win.width / 2, 0.01f);
+        EXPECT_NEAR(h().centerOf(b).y, fit * win.height / 2, 0.01f);
+        const float w = b->getContentSize().width, hgt = b->getContentSize().height;
+        expectAt(b, "rew_ui_msd.png", {w / 2, hgt * 0.75f + 10});
+        expectAt(b, "gt_zr1.png", {w / 2, hgt / 2});
+        Node* close = h().find("rew_ui_gbbtn.png");
+        ASSERT_NE(close, nullptr);
+        const Size c = close->getContentSize();
+        expectAt(b, "rew_ui_gbbtn.png", {w - c.width / 2, hgt - c.height / 2 + 30});
+        const Rect closeBox = h().boxOf(close);  // above the box's top edge, still on the glass
+        EXPECT_LE(closeBox.maxX(), win.width + 0.5f);
+        EXPECT_LE(closeBox.maxY(), win.height + 0.5f);
+        LabelBMFont* title = b->getTitleLabel();
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->getString(), "Download this app to unlock the bath duck");
+        EXPECT_FLOAT_EQ(title->getScale(), 0.35f);
+
         auto* state = GameSharedService::getGameInstance();
         state->rewardIconUrl = "bundle://ui_cup3.png";
         state->rewardText = "Bubble Pop";
@@ -308,6 +360,17 @@ TEST_F(SpareShots, TheOfferBoxWaitingAndWithAnOffer) {
         state->rewardResponseArrived = true;
         h().step(10);
         keepShot("reward_offer");
+        EXPECT_EQ(h().find("gt_zr1.png"), nullptr);
+        expectAt(b, "bundle://ui_cup3.png", {w / 2, hgt / 2});
+        expectAt(b, "rew_ui_bgtm.png", {w / 2, hgt / 2});
+        EXPECT_EQ(h().find("rew_ui_bgtm.png")->getZOrder(), 10);  // the frame lies over the icon
+        EXPECT_EQ(h().find("bundle://ui_cup3.png")->getZOrder(), 1);
+        expectAt(b, "rew_ui_xzbtn.png", {w / 2, hgt / 5 - 10});
+        Label* offer = labelSaying("Bubble Pop");
+        ASSERT_NE(offer, nullptr);
+        EXPECT_NEAR(inBox(b, offer).x, w / 2, 0.01f);
+        EXPECT_NEAR(inBox(b, offer).y, hgt / 4 + 20, 0.01f);
+        EXPECT_EQ(offer->getColor(), (Color3B{235, 235, 235}));
     }
 }
 

@@ -28,7 +28,8 @@ public:
     const std::vector<uint8_t>& pixels() const { return rgba_; }
     std::vector<uint8_t>& pixels() { return rgba_; }
     void premultiply();
-    // PNG; without alpha the picture is written as RGB.
+    // PNG; without alpha the picture is written as RGB. All or nothing: false,
+    // with any earlier file of that name left as it was, when a write fails.
     bool saveToFile(const std::string& path, bool withAlpha = true) const;
 
 private:
