@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <thread>
@@ -20,6 +19,7 @@
 #include "engine/platform/AssetCheck.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
@@ -46,19 +46,6 @@ fs::path programFolder() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     return ec ? fs::current_path() : exe.parent_path();
-}
-
-// The data folder made and proved writable; "" when it is not.
-bool prepareDataFolder(const std::string& dir) {
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    fs::path probe = fs::path(dir) / ".write-test";
-    {
-        std::ofstream out(probe);
-        if (!(out << "ok")) return false;
-    }
-    fs::remove(probe, ec);
-    return true;
 }
 
 // The default window, scaled down to fit the display's usable area.
@@ -165,7 +152,8 @@ int main(int argc, char** argv) {
     if (std::string fault = engine::assetFolderFault(); !fault.empty()) return fail(fault);
     if (!options.data.empty()) files->setWritablePath(fs::absolute(options.data).string());
     std::string data = files->getWritablePath();
-    if (!prepareDataFolder(data)) return fail("cannot write to the data folder " + data);
+    engine::FolderLock dataLock;
+    if (std::string why = engine::claimDataFolder(data, dataLock); !why.empty()) return fail(why);
     if (options.hasTime) engine::sys::setStartTime(options.time, [] { return SDL_GetTicks64() / 1000.0; });
     if (!options.language.empty()) engine::setCurrentLanguage(engine::languageFromLocale(options.language));
 

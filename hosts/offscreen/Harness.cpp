@@ -19,6 +19,7 @@
 #include "engine/platform/AssetCheck.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Missing.h"
@@ -48,7 +49,7 @@ std::string javaText(const JavaValue& v) {
 }
 }  // namespace
 
-Harness::Harness(Options options) : options_(std::move(options)) {
+Harness::Harness(Options options) : options_(std::move(options)), dataLock_(std::make_unique<FolderLock>()) {
     if (options_.assets.empty()) {
         // The baker's folder beside the programs: build/bin/../assets.
         const char* env = std::getenv("NURSERY_ASSETS");
@@ -98,16 +99,8 @@ bool Harness::launch() {
         error_ = fault;
         return false;
     }
-    std::error_code ec;
-    fs::create_directories(options_.data, ec);
-    std::string probe = options_.data + "/.write-test";
-    if (FILE* f = std::fopen(probe.c_str(), "w")) {
-        std::fclose(f);
-        fs::remove(probe, ec);
-    } else {
-        error_ = "the data folder " + options_.data + " cannot be written";
-        return false;
-    }
+    error_ = claimDataFolder(options_.data, *dataLock_);
+    if (!error_.empty()) return false;
     files->setWritablePath(options_.data);
     Store::reopen(options_.data);
 
@@ -140,6 +133,7 @@ bool Harness::launch() {
 
     java_ = std::make_unique<FakeJava>();
     java_->setAlbumPath(options_.data + "/album/");
+    std::error_code ec;
     fs::create_directories(options_.data + "/album", ec);
     java_->setListener([this](const JavaCall& call) {
         Event e{Event::Kind::Java, call.method, {}};

@@ -14,6 +14,7 @@
 #include "engine/base/Types.h"
 
 namespace engine {
+class FolderLock;
 class Node;
 class Scene;
 }  // namespace engine
@@ -119,6 +120,7 @@ private:
     std::string error_;
     bool launched_ = false;
     bool ownData_ = false;
+    std::unique_ptr<engine::FolderLock> dataLock_;
     std::unique_ptr<GLContext> gl_;
     std::unique_ptr<FakeJava> java_;
     std::vector<Event> events_;

@@ -15,6 +15,7 @@
 #include "engine/platform/Store.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "shell/Amounts.h"
 #include "shell/JQSharers.h"
 #include "shell/JQSpread.h"
 #include "shell/StoredKeys.h"
@@ -175,7 +176,7 @@ void KXUtilities::setMyCoins(int coins) {
     engine::NotificationCenter::get()->postNotification(notes::kCoinsChanged);
 }
 
-int KXUtilities::getMyCoins() { return engine::Store::get()->getInt(keys::kMyCoins, 0); }
+int KXUtilities::getMyCoins() { return amounts::owned(keys::kMyCoins); }
 
 engine::Sprite* KXUtilities::addLockOnNode(engine::Node* node, int tag) {
     engine::Sprite* lock = engine::Sprite::create("suo.png");

@@ -119,6 +119,74 @@ TEST_F(StoreTest, DamagedFileIsSetAsideAndTheGameStartsFresh) {
     }
 }
 
+// A kv table that reads but refuses the flush's write would lose every flush of
+// the session; it is set aside like any damaged file when the store opens.
+TEST_F(StoreTest, AKvTableThatRefusesWritesIsSetAside) {
+    const char* schemas[] = {
+        "CREATE TABLE data(key TEXT PRIMARY KEY, value); INSERT INTO data VALUES('My_Coins', 40);"
+        "CREATE VIEW kv AS SELECT key, value FROM data",
+        "CREATE TABLE kv(key TEXT PRIMARY KEY, value, owner TEXT NOT NULL);"
+        "INSERT INTO kv VALUES('My_Coins', 40, 'x')",
+        "CREATE TABLE kv(key TEXT PRIMARY KEY, value); INSERT INTO kv VALUES('My_Coins', 40);"
+        "CREATE TRIGGER refuse BEFORE INSERT ON kv BEGIN SELECT RAISE(ABORT, 'refused'); END",
+        // Takes the write and drops it.
+        "CREATE TABLE data(key TEXT PRIMARY KEY, value); INSERT INTO data VALUES('My_Coins', 40);"
+        "CREATE VIEW kv AS SELECT key, value FROM data;"
+        "CREATE TRIGGER drop_it INSTEAD OF INSERT ON kv BEGIN SELECT 1; END",
+    };
+    for (const char* schema : schemas) {
+        SCOPED_TRACE(schema);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        logged_.clear();
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(db().c_str(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw, schema, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(raw);
+
+        Store* s = Store::reopen(dir_);
+        EXPECT_TRUE(logged("damaged"));
+        EXPECT_TRUE(fs::exists(db() + ".damaged"));
+        EXPECT_EQ(s->getInt("My_Coins", -1), -1);
+        s->setInt("My_Coins", 7);
+        EXPECT_TRUE(s->flush());
+        EXPECT_EQ(Store::reopen(dir_)->getInt("My_Coins"), 7);
+        EXPECT_FALSE(fs::exists(db() + ".damaged-1"));  // the fresh file takes the write
+    }
+
+    // A sound file opened and closed holds only what the game wrote.
+    Store::close();
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(db().c_str(), &raw), SQLITE_OK);
+    sqlite3_stmt* q = nullptr;
+    sqlite3_prepare_v2(raw, "SELECT count(*) FROM kv", -1, &q, nullptr);
+    ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(q, 0), 1);
+    sqlite3_finalize(q);
+    sqlite3_close(raw);
+}
+
+// A file written by another hand can hold any whole number: it reads as the
+// nearest int, never wrapped round to another sign.
+TEST_F(StoreTest, WholeNumbersBeyondTheIntRangeReadAsTheNearestInt) {
+    Store::reopen(dir_);
+    Store::close();
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(db().c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw,
+                           "INSERT INTO kv VALUES('wraps to -5', 4294967291), ('just over', 2147483648),"
+                           "('far under', -4294967296), ('edge', -2147483648)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+    Store* s = Store::reopen(dir_);
+    EXPECT_EQ(s->getInt("wraps to -5"), 2147483647);
+    EXPECT_EQ(s->getInt("just over"), 2147483647);
+    EXPECT_EQ(s->getInt("far under"), -2147483648LL);
+    EXPECT_EQ(s->getInt("edge"), -2147483648LL);
+    EXPECT_TRUE(s->getBool("far under"));
+}
+
 TEST_F(StoreTest, FailedFlushGoesOutWithTheNext) {
     Store* s = Store::reopen(dir_);
     s->setInt("My_Coins", 1);

@@ -210,6 +210,25 @@ TEST_F(BonusTest, AClockSetBackMakesTheBonusReady) {
     EXPECT_TRUE(ready());
 }
 
+// A saved start or a clock set absurdly far off still gives an answer: a start
+// in the far future is a clock set back, and a clock in the far future is long
+// past the wait.
+TEST_F(BonusTest, AnAbsurdSavedStartOrClockStillCountsDown) {
+    start();
+    seed({{keys::kBonusPreSaveTime, 1e308, true}, {keys::kBonusTimes, 3}});
+    openMap();
+    EXPECT_TRUE(ready());
+    TearDown();
+
+    start();
+    waitingSince(10, 3);
+    openMap();
+    EXPECT_FALSE(ready());
+    h().moveClock(1e308);
+    h().step(10);
+    EXPECT_TRUE(ready());
+}
+
 TEST_F(BonusTest, CountdownText) {
     const std::pair<long, const char*> cases[] = {
         {3600, "01:00:00"}, {86399, "23:59:59"}, {59, "00:00:59"}, {0, "00:00:00"}, {360000, "100:00:00"}};

@@ -218,6 +218,28 @@ TEST_F(DialogTest, EachCoinPackTradesItsGemsAndTheLayerStaysOpen) {
     EXPECT_EQ(h().javaCalls("logFlurryEvent"), std::vector<std::string>{"MiniGamesFromPurchase"});
 }
 
+// A save can hold a balance the game never makes: below 0 it shows and trades as
+// 0, and a pack onto a purse near the top of the int range stops there.
+TEST_F(DialogTest, ABalanceAtTheEdgeOfTheRangeNeitherWrapsNorShowsBelowZero) {
+    open(-5, 20);
+    h().step(30);
+    EXPECT_EQ(shown(stage->bar->getCoinsLabel()), "0");
+    h().tap(h().centerOf(stage->bar->addCoinsButton));
+    h().step(20);
+    auto packs = packButtons();
+    ASSERT_EQ(packs.size(), 3u);
+    h().tap(h().centerOf(packs[0]));
+    EXPECT_EQ(coins(), 200);
+    EXPECT_EQ(gems(), 0);
+
+    setPurse(2147483647 - 100, 20);
+    h().tap(h().centerOf(packs[0]));
+    EXPECT_EQ(coins(), 2147483647);
+    EXPECT_EQ(gems(), 0);
+    h().step(60);
+    EXPECT_EQ(shown(stage->bar->getCoinsLabel()), "2147483647");
+}
+
 TEST_F(DialogTest, ShortageNoticesLeadToTheCoinPacksAndTheGames) {
     open(5, 19);
     add(YL_CoinsNotEnoughDialog::create(), economy::kShortageDialogZ);

@@ -1,15 +1,21 @@
 // The launch sequence and the application's life cycle.
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 
 #include "GameTest.h"
+#include "common/RecordingAudio.h"
 #include "engine/app/Director.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Notifications.h"
 #include "engine/platform/Store.h"
 #include "shell/DesignGlobals.h"
@@ -75,11 +81,22 @@ TEST_F(LaunchTest, FirstRunSetsItsKeysOnceAndSchedulesTheBonus) {
 }
 
 TEST_F(LaunchTest, MusicStartsAndFollowsTheLifeCycle) {
+    std::vector<std::string> sound;
+    Audio::get()->setBackend(std::make_unique<testaudio::RecordingBackend>(sound, true));
+    sound.clear();
     start();
+    const std::vector<std::string> launch = {"preload music game.mp3",   "preload music baby_sleep.mp3",
+                                             "preload sub_button.wav",   "preload main_button.wav",
+                                             "preload babylaugh.mp3",    "preload xindiantu.mp3",
+                                             "preload xintiao.mp3",      "preload babycry.mp3",
+                                             "preload shower.mp3",       "preload jianzi.mp3",
+                                             "preload machine1.mp3",     "preload cheer.mp3",
+                                             "play music game.mp3 loop", "music volume 50"};
+    ASSERT_GE(sound.size(), launch.size());
+    EXPECT_EQ(std::vector<std::string>(sound.begin(), sound.begin() + long(launch.size())), launch);
     auto ev = h().takeEvents();
     EXPECT_TRUE(std::any_of(ev.begin(), ev.end(),
                             [](auto& e) { return e.kind == Event::Kind::Music && e.name == "game.mp3"; }));
-    EXPECT_FLOAT_EQ(Audio::get()->getBackgroundMusicVolume(), 0.5f);
     EXPECT_EQ(h().javaCalls("loadAD").size(), 1u);
 
     int shareEnabled = 0;
@@ -88,13 +105,71 @@ TEST_F(LaunchTest, MusicStartsAndFollowsTheLifeCycle) {
     NotificationCenter::get()->addObserver(
         watcher, [&](Object*) { ++shareEnabled; }, "NOTIFICATION_SHAREBUTTON_ENABLE");
     auto frames = Director::get()->frameCount();
+    sound.clear();
+    // The background pauses the music and leaves the effects alone.
     h().pause();
     h().step(10);
     EXPECT_EQ(Director::get()->frameCount(), frames);  // no frames in the background
+    EXPECT_EQ(sound, std::vector<std::string>{"pause music"});
+    EXPECT_FALSE(Audio::get()->isBackgroundMusicPlaying());
+    sound.clear();
     h().resume();
     h().step(1);
+    EXPECT_EQ(sound, std::vector<std::string>{"resume music"});
     EXPECT_EQ(shareEnabled, 1);
     NotificationCenter::get()->removeAllObservers(watcher);
+}
+
+// A data folder that cannot keep the game is refused before play, in one line:
+// a full disk, or another copy of the game playing on it. That copy's hold ends
+// with it, however it ends.
+TEST_F(LaunchTest, ADataFolderThatCannotKeepTheGameIsRefused) {
+    Options o;
+    o.data = scratchFolder("launch-data-folder");
+    {
+        // Every write to a file fails as on a full disk (root writes even where
+        // the permissions say no, so a read-only folder would prove nothing).
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit full = saved;
+        full.rlim_cur = 0;
+        auto oldSignal = signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+        offscreen::Harness refused(o);
+        const bool launched = refused.launch();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        signal(SIGXFSZ, oldSignal);
+        EXPECT_FALSE(launched);
+        EXPECT_EQ(refused.error(), "the data folder " + o.data + " cannot be written");
+    }
+
+    int ready[2], hold[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(hold), 0);
+    pid_t copy = fork();
+    ASSERT_GE(copy, 0);
+    if (copy == 0) {
+        // Another copy of the game claims the folder the way every host does,
+        // then plays on until it is killed.
+        FolderLock lock;
+        char claimed = claimDataFolder(o.data, lock).empty() ? 1 : 0;
+        if (write(ready[1], &claimed, 1) != 1) _exit(1);
+        [[maybe_unused]] ssize_t never = read(hold[0], &claimed, 1);
+        _exit(0);
+    }
+    char claimed = 0;
+    ASSERT_EQ(read(ready[0], &claimed, 1), 1);
+    ASSERT_EQ(claimed, 1);
+    {
+        offscreen::Harness refused(o);
+        EXPECT_FALSE(refused.launch());
+        EXPECT_EQ(refused.error(), "the data folder " + o.data + " is in use by another copy of the game");
+    }
+    kill(copy, SIGKILL);
+    waitpid(copy, nullptr, 0);
+    for (int fd : {ready[0], ready[1], hold[0], hold[1]}) close(fd);
+    start(o);
+    EXPECT_EQ(Store::get()->getInt("App_first_launch"), 1);
 }
 
 TEST_F(LaunchTest, ANewSurfaceKeepsTheRunningScene) {

@@ -1,6 +1,7 @@
 // Wall-clock time through one seam.
 #include "engine/platform/Clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -33,7 +34,13 @@ double now() {
     return base + s.offset;
 }
 
-std::time_t time() { return std::time_t(std::floor(now())); }
+std::time_t time() {
+    // A clock moved absurdly far still reads as a time_t near the end of its
+    // range: converting a double beyond it is undefined.
+    constexpr double kLimit = 9.2e18;
+    const double t = std::floor(now());
+    return std::isnan(t) ? 0 : std::time_t(std::clamp(t, -kLimit, kLimit));
+}
 
 void setStartTime(double epochSeconds, std::function<double()> elapsed) {
     State& s = clock();

@@ -1,6 +1,8 @@
 // The progress store over SQLite, with the file set aside when it is damaged.
 #include "engine/platform/Store.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -31,6 +33,10 @@ Store::Opened outcome(int rc) {
                                                                  : Store::Opened::Failed;
 }
 
+// A key that the game never uses, written and rolled back when the store opens.
+constexpr const char* kProbeKey = "store.write-probe";
+constexpr const char* kPutSql = "INSERT OR REPLACE INTO kv(key, value) VALUES(?, ?)";
+
 }  // namespace
 
 Store* Store::get() {
@@ -53,6 +59,7 @@ void Store::close() { current().reset(); }
 Store::Store(std::string path) : path_(std::move(path)) {
     Opened result = openFile();
     if (result == Opened::Ok) result = load();
+    if (result == Opened::Ok) result = tryWrite();
     if (result == Opened::Ok) return;
     closeFile();
     values_.clear();
@@ -119,6 +126,55 @@ Store::Opened Store::load() {
     return outcome(rc == SQLITE_DONE ? SQLITE_OK : rc);
 }
 
+// A kv table that reads but refuses the flush's own write (a view, a column the
+// game does not fill, a trigger that aborts) would lose every flush of the
+// session: it is damage. A write refused for want of room or of a lock is not,
+// and the file is kept.
+Store::Opened Store::tryWrite() {
+    if (!exec(db_, "BEGIN IMMEDIATE")) return Opened::Ok;
+    sqlite3_stmt* put = nullptr;
+    sqlite3_stmt* back = nullptr;
+    int rc = sqlite3_prepare_v2(db_, kPutSql, -1, &put, nullptr);
+    if (rc == SQLITE_OK) rc = write(put, kProbeKey, std::int64_t(1));
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v2(db_, "SELECT value FROM kv WHERE key = ?", -1, &back, nullptr);
+    bool readBack = false;
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_text(back, 1, kProbeKey, -1, SQLITE_STATIC);
+        readBack = sqlite3_step(back) == SQLITE_ROW && sqlite3_column_int64(back, 0) == 1;
+    }
+    sqlite3_finalize(back);
+    sqlite3_finalize(put);
+    exec(db_, "ROLLBACK");
+    // A write that is taken but does not read back (a trigger that drops it) is
+    // lost just the same.
+    if (rc == SQLITE_OK) return readBack ? Opened::Ok : Opened::Damaged;
+    switch (rc & 0xff) {
+        case SQLITE_ERROR:
+        case SQLITE_CONSTRAINT:
+        case SQLITE_MISMATCH:
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return Opened::Damaged;
+        default:
+            return Opened::Ok;
+    }
+}
+
+int Store::write(sqlite3_stmt* put, const std::string& key, const Value& v) {
+    sqlite3_bind_text(put, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+    if (auto* i = std::get_if<std::int64_t>(&v))
+        sqlite3_bind_int64(put, 2, *i);
+    else if (auto* d = std::get_if<double>(&v))
+        sqlite3_bind_double(put, 2, *d);
+    else
+        sqlite3_bind_text(put, 2, std::get<std::string>(v).data(), int(std::get<std::string>(v).size()),
+                          SQLITE_TRANSIENT);
+    int rc = sqlite3_step(put);
+    sqlite3_reset(put);
+    return rc == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db_);
+}
+
 // The damaged file and its journal keep their bytes under a new name.
 void Store::setAside() {
     std::error_code ec;
@@ -138,7 +194,9 @@ void Store::setAside() {
 int Store::getInt(const std::string& key, int fallback) const {
     auto it = values_.find(key);
     if (it == values_.end() || !std::holds_alternative<std::int64_t>(it->second)) return fallback;
-    return int(std::get<std::int64_t>(it->second));
+    // A whole number beyond the int range (a file written by hand) reads as the
+    // nearest int, not wrapped round to another sign.
+    return int(std::clamp<std::int64_t>(std::get<std::int64_t>(it->second), INT_MIN, INT_MAX));
 }
 
 bool Store::getBool(const std::string& key, bool fallback) const {
@@ -176,22 +234,10 @@ bool Store::flush() {
         return false;
     }
     sqlite3_stmt* put = nullptr;
-    bool ok = exec(db_, "BEGIN IMMEDIATE") &&
-              sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv(key, value) VALUES(?, ?)", -1, &put,
-                                 nullptr) == SQLITE_OK;
-    for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
-        const Value& v = values_.at(*it);
-        sqlite3_bind_text(put, 1, it->data(), int(it->size()), SQLITE_TRANSIENT);
-        if (auto* i = std::get_if<std::int64_t>(&v))
-            sqlite3_bind_int64(put, 2, *i);
-        else if (auto* d = std::get_if<double>(&v))
-            sqlite3_bind_double(put, 2, *d);
-        else
-            sqlite3_bind_text(put, 2, std::get<std::string>(v).data(), int(std::get<std::string>(v).size()),
-                              SQLITE_TRANSIENT);
-        ok = sqlite3_step(put) == SQLITE_DONE;
-        sqlite3_reset(put);
-    }
+    bool ok =
+        exec(db_, "BEGIN IMMEDIATE") && sqlite3_prepare_v2(db_, kPutSql, -1, &put, nullptr) == SQLITE_OK;
+    for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it)
+        ok = write(put, *it, values_.at(*it)) == SQLITE_OK;
     sqlite3_finalize(put);
     if (ok) ok = exec(db_, "COMMIT");
     if (!ok) {

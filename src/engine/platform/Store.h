@@ -52,6 +52,9 @@ private:
     explicit Store(std::string path);
     Opened openFile();
     Opened load();
+    Opened tryWrite();
+    // One row through the flush's statement; an SQLite result code.
+    int write(sqlite3_stmt* put, const std::string& key, const Value& v);
     void closeFile();
     void setAside();
     void set(const std::string& key, Value value);

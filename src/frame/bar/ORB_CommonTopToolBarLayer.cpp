@@ -6,13 +6,13 @@
 #include "engine/app/Director.h"
 #include "engine/node/Sprite.h"
 #include "engine/platform/Notifications.h"
-#include "engine/platform/Store.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "frame/dialogs/DialogFrame.h"
 #include "kit/ImageLabel.h"
 #include "kit/MenuButton.h"
 #include "kit/Utilities.h"
+#include "shell/Amounts.h"
 #include "shell/DesignGlobals.h"
 #include "shell/JQAD.h"
 #include "shell/StoredKeys.h"
@@ -107,7 +107,7 @@ Sprite* ORB_CommonTopToolBarLayer::buildBar(Node* parent, bool coins) {
     }
     if (coins) coinIcon_ = icon;
 
-    const int amount = Store::get()->getInt(coins ? keys::kMyCoins : keys::kMyGems, 0);
+    const int amount = amounts::owned(coins ? keys::kMyCoins : keys::kMyGems);
     auto* label = KXUtilities::font_gk_number(WVImageLabelSpriteFileType::ImageFile,
                                               WVImageLabelSpriteTextAlignment::Left, 0, 0);
     label->setAnchorPoint({0, 0.5f});
@@ -172,10 +172,9 @@ void ORB_CommonTopToolBarLayer::onEnter() {
 }
 
 void ORB_CommonTopToolBarLayer::refreshToolBar() {
-    Store* store = Store::get();
     for (auto [label, key] : {std::pair{coinsLabel_, keys::kMyCoins}, std::pair{gemsLabel_, keys::kMyGems}}) {
         if (!label) continue;
-        const int amount = store->getInt(key, 0);
+        const int amount = amounts::owned(key);
         label->setText(std::to_string(amount), 0.3f);
         fitCounter(label, digitCount(amount), artScale_);
     }

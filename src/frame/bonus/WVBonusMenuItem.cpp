@@ -1,5 +1,7 @@
 #include "frame/bonus/WVBonusMenuItem.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/actions/Actions.h"
@@ -21,6 +23,15 @@ constexpr const char* kRefreshKey = "bonusCountdown";
 
 int waitAfter(int bonusesTaken) { return bonusesTaken == 0 ? kFirstWait : kDailyWait; }
 
+// Whole seconds from the saved start to now. Either may be absurd (a save edited
+// by hand, a clock set thousands of years off), so the gap is taken in floating
+// point and held within some thirty thousand years, which no wait comes near.
+long secondsSince(double saved, std::time_t now) {
+    constexpr double kFar = 1e12;
+    const double elapsed = double(now) - std::trunc(saved);
+    return std::isnan(elapsed) ? 0 : long(std::clamp(elapsed, -kFar, kFar));
+}
+
 std::string twoDigits(long n) {
     char buf[24];
     std::snprintf(buf, sizeof buf, n < 10 ? "0%ld" : "%ld", n);
@@ -33,14 +44,14 @@ WVBonusMenuItem::Countdown WVBonusMenuItem::getLastTimeCountdown(long& seconds) 
     Store* store = Store::get();
     const int interval = waitAfter(store->getInt(keys::kBonusTimes, 0));
     double saved = store->getDouble(keys::kBonusPreSaveTime, 0.0);
-    const long now = long(sys::time());
+    const std::time_t now = sys::time();
     if (saved < 1.0) {
         saved = double(now);
         store->setDouble(keys::kBonusPreSaveTime, saved);
         store->flush();
         KXUtilities::sendLifeFullNotification(interval);
     }
-    const long elapsed = now - long(saved);
+    const long elapsed = secondsSince(saved, now);
     seconds = interval - elapsed;
     if (elapsed < 0) return Countdown::ClockSetBack;
     if (seconds <= 0) seconds = 0;

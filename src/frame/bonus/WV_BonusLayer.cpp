@@ -15,6 +15,7 @@
 #include "kit/ImageLabel.h"
 #include "kit/PopLayer.h"
 #include "kit/Utilities.h"
+#include "shell/Amounts.h"
 #include "shell/DesignGlobals.h"
 #include "shell/JQAD.h"
 #include "shell/StoredKeys.h"
@@ -63,7 +64,7 @@ int WV_BonusLayer::createRandomInt(int a, int b) {
 void WV_BonusLayer::CountDownAgain() {
     Store* store = Store::get();
     store->setDouble(keys::kBonusPreSaveTime, double(sys::time()));
-    store->setInt(keys::kBonusTimes, store->getInt(keys::kBonusTimes, 0) + 1);
+    store->setInt(keys::kBonusTimes, amounts::add(store->getInt(keys::kBonusTimes, 0), 1));
     store->flush();
     NotificationCenter::get()->postNotification(notes::kBonusButtonRefresh);
 }
@@ -159,7 +160,7 @@ void WV_BonusLayer::OpenBox(Object* sender) {
     // The coins are saved with the count that uses the bonus up, so that a game
     // closed while the box opens cannot lose them; the counters hear of them
     // when the amount is shown.
-    store->setInt(keys::kMyCoins, store->getInt(keys::kMyCoins, 0) + reward_);
+    store->setInt(keys::kMyCoins, amounts::add(amounts::owned(keys::kMyCoins), reward_));
     CountDownAgain();
 }
 

@@ -14,6 +14,7 @@
 #include "frame/dialogs/DialogFrame.h"
 #include "kit/MenuButton.h"
 #include "kit/PopLayer.h"
+#include "shell/Amounts.h"
 #include "shell/DesignGlobals.h"
 #include "shell/StoredKeys.h"
 
@@ -166,7 +167,7 @@ void YL_GameToolsResultDialog::showTotal(int coins) {
 void YL_GameToolsResultDialog::setHavedUsedToolItemIndex(int index) {
     if (index < 0 || std::size_t(index) >= used_.size()) return;
     Store* store = Store::get();
-    store->setInt(keys::kWinCoins, winCoins() + tools_->at(std::size_t(index))->coinValue);
+    store->setInt(keys::kWinCoins, amounts::add(winCoins(), tools_->at(std::size_t(index))->coinValue));
     store->flush();
     if (bookButton_) {
         bookButton_->stopAllActions();
@@ -224,7 +225,7 @@ void YL_GameToolsResultDialog::opened() {
         if (!banked_) {
             banked_ = true;
             Store* store = Store::get();
-            store->setInt(keys::kMyCoins, store->getInt(keys::kMyCoins, 0) + winCoins());
+            store->setInt(keys::kMyCoins, amounts::add(amounts::owned(keys::kMyCoins), winCoins()));
             store->flush();
             NotificationCenter::get()->postNotification(notes::kCoinsChanged);
         }

@@ -7,6 +7,7 @@
 #include "engine/platform/Store.h"
 #include "frame/dialogs/YL_NoticeDialogs.h"
 #include "kit/PopLayer.h"
+#include "shell/Amounts.h"
 #include "shell/DesignGlobals.h"
 #include "shell/StoredKeys.h"
 
@@ -25,8 +26,8 @@ LevelPrice levelUpPrice(int playerLevel) {
 bool YL_LevelUpDialog::init() {
     if (!Layer::init()) return false;
     Store* store = Store::get();
-    gemsOwned_ = store->getInt(keys::kMyGems, 0);
-    coinsOwned_ = store->getInt(keys::kMyCoins, 0);
+    gemsOwned_ = amounts::owned(keys::kMyGems);
+    coinsOwned_ = amounts::owned(keys::kMyCoins);
     playerLevel_ = store->getInt(keys::kMyLevel, 1);
     const economy::LevelPrice price = economy::levelUpPrice(playerLevel_);
     coinPrice_ = price.coins;

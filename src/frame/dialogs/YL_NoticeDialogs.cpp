@@ -2,11 +2,11 @@
 
 #include "engine/app/Director.h"
 #include "engine/node/Sprite.h"
-#include "engine/platform/Store.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "frame/dialogs/DialogFrame.h"
 #include "frame/dialogs/YL_PurchaseLayers.h"
 #include "kit/MenuButton.h"
+#include "shell/Amounts.h"
 #include "shell/DesignGlobals.h"
 #include "shell/JQSpread.h"
 #include "shell/StoredKeys.h"
@@ -39,7 +39,7 @@ constexpr NoticeLook lookOf(Notice kind) {
 
 bool YL_NoticeDialog::init() {
     if (!Layer::init()) return false;
-    if (kind_ != Notice::Tip) coinsOwned_ = Store::get()->getInt(keys::kMyCoins, 0);
+    if (kind_ != Notice::Tip) coinsOwned_ = amounts::owned(keys::kMyCoins);
     showCoinsNotEnoughDialog();
     if (kind_ == Notice::Tip)
         scheduleOnce([](float) { JQSpread::loadChartBoost(false); }, "interstitial", 0.8f);

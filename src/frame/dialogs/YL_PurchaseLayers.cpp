@@ -13,6 +13,7 @@
 #include "kit/MenuButton.h"
 #include "kit/PopLayer.h"
 #include "kit/Screens.h"
+#include "shell/Amounts.h"
 #include "shell/DesignGlobals.h"
 #include "shell/JQAD.h"
 #include "shell/StoredKeys.h"
@@ -98,15 +99,15 @@ void YL_PurchaseCoinsLayer::clickBuyCallback(Object* sender) {
     if (index < 0 || index >= 3) return;
     selectedIndex_ = index;
     Store* store = Store::get();
-    const int coins = store->getInt(keys::kMyCoins, 0);
-    const int gems = store->getInt(keys::kMyGems, 0);
+    const int coins = amounts::owned(keys::kMyCoins);
+    const int gems = amounts::owned(keys::kMyGems);
     const CoinPack& pack = kCoinPacks[index];
     if (gems < pack.gems) {
         if (auto* more = YL_PurchaseGemsLayer::create(nullptr))
             Director::get()->getRunningScene()->addChild(more, economy::kPurchaseLayerZ);
         return;
     }
-    store->setInt(keys::kMyCoins, coins + pack.coins);
+    store->setInt(keys::kMyCoins, amounts::add(coins, pack.coins));
     store->setInt(keys::kMyGems, gems - pack.gems);
     store->flush();
     NotificationCenter::get()->postNotification(notes::kCoinsChanged);

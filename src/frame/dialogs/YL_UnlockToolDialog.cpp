@@ -11,6 +11,7 @@
 #include "frame/dialogs/YL_NoticeDialogs.h"
 #include "kit/MenuButton.h"
 #include "kit/Utilities.h"
+#include "shell/Amounts.h"
 #include "shell/DesignGlobals.h"
 #include "shell/StoredKeys.h"
 
@@ -23,7 +24,7 @@ bool YL_UnlockToolDialog::init(int gemPrice, const std::string& toolImage, int t
     delegate_ = nullptr;
     toolIndex_ = toolIndex;
     gemPrice_ = gemPrice;
-    gemsOwned_ = Store::get()->getInt(keys::kMyGems, 0);
+    gemsOwned_ = amounts::owned(keys::kMyGems);
 
     const float W = kSizeDevice.width, H = kSizeDevice.height, S = sizeScale;
     dialog::Frame f = dialog::build(this, "js_jiesuobar.png", {W / 2, H / 2});

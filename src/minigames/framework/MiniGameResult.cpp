@@ -15,6 +15,7 @@
 #include "minigames/framework/MiniGameUtil.h"
 #include "minigames/hub/MiniGameCatalog.h"
 #include "minigames/hub/MiniGameMainPage.h"
+#include "shell/Amounts.h"
 #include "shell/DesignGlobals.h"
 #include "shell/JQAD.h"
 #include "shell/StoredKeys.h"
@@ -123,9 +124,9 @@ void MiniGameResult::upLoadData() {
     // A negative score pays nothing and takes nothing away.
     const int won = gems_ > 0 ? gems_ : 0;
     Store* store = Store::get();
-    const int before = store->getInt(keys::kMyGems, 0);
+    const int before = amounts::owned(keys::kMyGems);
     getCoin = won;
-    store->setInt(keys::kMyGems, before + won);
+    store->setInt(keys::kMyGems, amounts::add(before, won));
     store->flush();
 }
 

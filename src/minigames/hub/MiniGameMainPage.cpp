@@ -7,7 +7,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Notifications.h"
-#include "engine/platform/Store.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "kit/MenuButton.h"
@@ -18,6 +17,7 @@
 #include "minigames/framework/MiniGameUtil.h"
 #include "minigames/hub/MiniGameCatalog.h"
 #include "minigames/hub/MiniGameReminder.h"
+#include "shell/Amounts.h"
 #include "shell/DesignGlobals.h"
 #include "shell/JQAD.h"
 #include "shell/StoredKeys.h"
@@ -31,7 +31,7 @@ constexpr const char* kCountUpKey = "addCoinUpdate";
 constexpr float kCountUpFirstTick = 0.6f;
 constexpr float kCountUpTick = 0.05f;
 
-int storedGems() { return Store::get()->getInt(keys::kMyGems, 0); }
+int storedGems() { return amounts::owned(keys::kMyGems); }
 
 struct CountStep {
     int upTo;  // gems won
@@ -183,7 +183,7 @@ void MiniGameMainPage::moveCoinToAim() {
 void MiniGameMainPage::addCoinUpdate() {
     const int total = storedGems();
     if (shownGems_ < total) {
-        shownGems_ = std::min(total, shownGems_ + countStep_);
+        shownGems_ = std::min(total, amounts::add(shownGems_, countStep_));
         counter_->setTextWithSpace(MiniGameUtil::convertIntToString(shownGems_), 0,
                                    MiniGameImageLabelSpriteFileType::ImageFile,
                                    MiniGameImageLabelSpriteTextAlignment::Left);

@@ -11,6 +11,7 @@
 #include "minigames/framework/MiniGameImageLabelSprite.h"
 #include "minigames/hub/MiniGameMainPage.h"
 #include "minigames/props/MiniGamePropPanel.h"
+#include "shell/Amounts.h"
 #include "shell/StoredKeys.h"
 
 using namespace engine;
@@ -28,7 +29,7 @@ Scene* MiniGamePurchasePopLayer::scene(int cost, MiniGamePurchaseFinishedDelegat
 
 bool MiniGamePurchasePopLayer::init() {
     if (!Layer::init()) return false;
-    gems_ = Store::get()->getInt(keys::kMyGems, 0);
+    gems_ = amounts::owned(keys::kMyGems);
     backdrop_ = props::backdrop(255, 0.5f);
     addChild(backdrop_);
     return true;
