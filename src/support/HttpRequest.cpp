@@ -26,14 +26,6 @@ std::atomic<unsigned long> partCounter{0};
 // Offer-wall links are web pages: nothing else is fetched, not even by a redirect.
 constexpr const char* kProtocols = "http,https";
 
-// A relative name without ".." parts: it cannot leave the asset folder.
-bool insideAssets(const std::string& name) {
-    if (name.empty() || name.front() == '/') return false;
-    for (const auto& part : std::filesystem::path(name))
-        if (part == "..") return false;
-    return true;
-}
-
 }  // namespace
 
 // The transfer library's write and progress callbacks.
@@ -92,6 +84,14 @@ std::string KXHttpRequest::localNetworkFile(const std::string& url) {
     return url.size() >= preFixLocalURL.size() ? url.substr(preFixLocalURL.size()) : "";
 }
 
+std::string KXHttpRequest::localAssetName(const std::string& url) {
+    std::string name = localNetworkFile(url);
+    if (name.empty() || name.front() == '/') return "";
+    for (const auto& part : std::filesystem::path(name))
+        if (part == "..") return "";
+    return name;
+}
+
 void KXHttpRequest::setDelegate(KXHttpRequestDelegate* delegate) {
     std::lock_guard<std::mutex> hold(lock_);
     delegate_.store(delegate);
@@ -143,8 +143,8 @@ void KXHttpRequest::sendRequest() {
 }
 
 void KXHttpRequest::readLocalFile() {
-    const std::string name = localNetworkFile(url_);
-    const std::string path = insideAssets(name) ? engine::FileUtils::get()->fullPathForFilename(name) : "";
+    const std::string name = localAssetName(url_);
+    const std::string path = name.empty() ? "" : engine::FileUtils::get()->fullPathForFilename(name);
     std::vector<unsigned char> bytes;
     if (!path.empty()) bytes = engine::FileUtils::get()->getDataFromFile(path);
     const bool ok = !bytes.empty();

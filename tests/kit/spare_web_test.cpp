@@ -138,6 +138,17 @@ TEST_F(SupportSpriteWeb, ThingsThatAreNoPictureShowTheFailPicture) {
     KXSpriteWeb* bundled =
         KXSpriteWeb::create("bundle://ui_cup2.png", "rew_ui_icond.png", nullptr, nullptr, false);
     EXPECT_EQ(bundled->pictureName(), "bundle://ui_cup2.png");
+
+    // A picture outside the asset folder is not shown, however it is named.
+    const std::string outside = FileUtils::get()->getWritablePath() + "outside.png";
+    std::ofstream(outside, std::ios::binary) << png;
+    for (const std::string& url : {"bundle://" + outside, "bundle://../" + outside}) {
+        Watcher refused;
+        KXSpriteWeb* s =
+            KXSpriteWeb::create(url.c_str(), "rew_ui_icond.png", "ui_cancel.png", &refused, false);
+        EXPECT_EQ(refused.events, std::vector<std::string>{"fail"}) << url;
+        EXPECT_EQ(s->pictureName(), "ui_cancel.png") << url;
+    }
 }
 
 TEST_F(SupportSpriteWeb, TheSameUrlWaitsAnotherWithdrawsAndAFailureIsTriedAgain) {
