@@ -25,6 +25,25 @@ std::atomic<unsigned long> partCounter{0};
 
 // Offer-wall links are web pages: nothing else is fetched, not even by a redirect.
 constexpr const char* kProtocols = "http,https";
+// A chain of moved pages longer than this is a loop, and fails.
+constexpr long kMostRedirects = 10;
+
+// Pieces that earlier transfers into the file left behind when the program
+// ended in mid-transfer: nothing else will ever finish or remove them.
+void removeLeftParts(const std::string& savePath) {
+    const std::filesystem::path target(savePath);
+    const std::string prefix = target.filename().string() + ".part";
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+            name.find_first_not_of("0123456789", prefix.size()) == std::string::npos) {
+            std::error_code ignored;
+            std::filesystem::remove(it->path(), ignored);
+        }
+    }
+}
 
 }  // namespace
 
@@ -178,6 +197,7 @@ void KXHttpRequest::runTransfer() {
     std::string partPath;
     saveFileFailed_ = false;
     if (!savePath_.empty()) {
+        removeLeftParts(savePath_);
         partPath = savePath_ + ".part" + std::to_string(++partCounter);
         saveFile_ = std::fopen(partPath.c_str(), "wb");
         if (!saveFile_) {
@@ -197,6 +217,7 @@ void KXHttpRequest::runTransfer() {
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(getConnectTimeout()));
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kProtocols);
         curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
         curl_easy_setopt(curl, CURLOPT_URL, url_.c_str());

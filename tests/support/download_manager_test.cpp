@@ -207,6 +207,25 @@ TEST_F(SupportDownloads, AFailureReachesEveryListenerAndLeavesNoFile) {
     ASSERT_TRUE(three.events.waitForEvent("fail"));
 }
 
+TEST_F(SupportDownloads, ADownloadNeitherWaitsForEverNorKeepsPiecesOfAnEndedProgram) {
+    Listener one("one");
+    const std::string url = server.url("/c");
+    // What a program killed in mid-download leaves beside the file.
+    const std::string file = cache()->fullFilePathForURL(url);
+    for (auto n : {"1", "2", "40"}) std::ofstream(file + ".part" + n) << "left over";
+    manager()->addDownloadURL(&one, url, "", 0);
+    engine::Ref<KXHttpRequest> running = manager()->requestForURL(url);
+    ASSERT_TRUE(running);
+    EXPECT_EQ(running->getConnectTimeout(), 10u);
+    EXPECT_EQ(running->getTimeout(), 60u);
+    gc.open();
+    ASSERT_TRUE(one.events.waitForEvent("finish"));
+    EXPECT_EQ(partFiles(), 0);
+    std::string text;
+    EXPECT_TRUE(cache()->getDataForKey(url, text));
+    EXPECT_EQ(text, "file /c");
+}
+
 TEST_F(SupportDownloads, CacheFilesAreNamedByTheUrlsDigest) {
     const std::string url = "http://example.invalid/p.png";
     const std::string path = cache()->fullFilePathForURL(url);
