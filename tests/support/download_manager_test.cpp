@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
 #include "Loopback.h"
 #include "engine/platform/FileUtils.h"
@@ -228,8 +227,9 @@ TEST_F(SupportDownloads, ADownloadNeitherWaitsForEverNorKeepsPiecesOfAnEndedProg
 
 TEST_F(SupportDownloads, CacheFilesAreNamedByTheUrlsDigest) {
     const std::string url = "http://example.invalid/p.png";
-    const std::string path = cache()->fullFilePathForURL(url);
-    EXPECT_TRUE(std::regex_match(path, std::regex(".*/cache/[0-9a-f]{32}")));
+    // The MD5 of the URL's bytes, in lower-case hexadecimal, right after the folder.
+    EXPECT_EQ(cache()->fullFilePathForURL(url),
+              (dir / "cache").string() + "/e75aa8fa81025b39eeea5405eed999d6");
     EXPECT_EQ(KXCacheManager::keyForURL(""), "d41d8cd98f00b204e9800998ecf8427e");
 
     EXPECT_TRUE(cache()->writeDataForKey(url, "abc"));
