@@ -104,8 +104,9 @@ engine::Texture2D* KXCacheManager::texture2DForURL(const std::string& url) {
     if (key.empty()) return nullptr;
     auto* cache = engine::TextureCache::get();
     if (engine::Texture2D* t = cache->textureForKey(key)) return t;
+    // A downloaded picture is drawn as large as an asset picture of its pixel size.
     engine::Image* image = imageForUrl(url);
-    return image ? cache->addImage(image, key) : nullptr;
+    return image ? cache->addImage(image, key, engine::FileUtils::get()->assetDensity()) : nullptr;
 }
 
 }  // namespace KXSupports

@@ -9,6 +9,13 @@
 
 namespace KXSupports {
 
+namespace {
+// A download never holds its worker for ever: a server that does not answer,
+// or stalls in mid-file, fails the download after these many seconds.
+constexpr unsigned kConnectSeconds = 10;
+constexpr unsigned kTransferSeconds = 60;
+}  // namespace
+
 KXDownloadManager* KXDownloadManager::shareManager() {
     static KXDownloadManager* manager = new KXDownloadManager();
     return manager;
@@ -27,6 +34,8 @@ void KXDownloadManager::addDownloadURL(KXDownloadManagerDelegate* listener, cons
                 return;
             }
             fresh->setTag(tag);
+            fresh->setConnectTimeout(kConnectSeconds);
+            fresh->setTimeout(kTransferSeconds);
             fresh->setFileSavePath(savePath.empty() ? KXCacheManager::shareManager()->fullFilePathForURL(url)
                                                     : savePath);
             requests_[url] = fresh;
@@ -79,6 +88,12 @@ void KXDownloadManager::cancelDelegate(KXDownloadManagerDelegate* listener) {
 bool KXDownloadManager::isDownloading(const std::string& url) {
     std::lock_guard<std::mutex> hold(lock_);
     return requests_.count(url) != 0;
+}
+
+engine::Ref<KXHttpRequest> KXDownloadManager::requestForURL(const std::string& url) {
+    std::lock_guard<std::mutex> hold(lock_);
+    auto r = requests_.find(url);
+    return r == requests_.end() ? engine::Ref<KXHttpRequest>() : r->second;
 }
 
 template <class F>

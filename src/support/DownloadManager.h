@@ -40,6 +40,8 @@ public:
 
     // For tests and tools: whether a transfer runs for the URL.
     bool isDownloading(const std::string& url);
+    // The transfer that runs for the URL, if any.
+    engine::Ref<KXHttpRequest> requestForURL(const std::string& url);
 
     virtual ~KXDownloadManager() = default;
 

@@ -25,13 +25,24 @@ std::atomic<unsigned long> partCounter{0};
 
 // Offer-wall links are web pages: nothing else is fetched, not even by a redirect.
 constexpr const char* kProtocols = "http,https";
+// A chain of moved pages longer than this is a loop, and fails.
+constexpr long kMostRedirects = 10;
 
-// A relative name without ".." parts: it cannot leave the asset folder.
-bool insideAssets(const std::string& name) {
-    if (name.empty() || name.front() == '/') return false;
-    for (const auto& part : std::filesystem::path(name))
-        if (part == "..") return false;
-    return true;
+// Pieces that earlier transfers into the file left behind when the program
+// ended in mid-transfer: nothing else will ever finish or remove them.
+void removeLeftParts(const std::string& savePath) {
+    const std::filesystem::path target(savePath);
+    const std::string prefix = target.filename().string() + ".part";
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+            name.find_first_not_of("0123456789", prefix.size()) == std::string::npos) {
+            std::error_code ignored;
+            std::filesystem::remove(it->path(), ignored);
+        }
+    }
 }
 
 }  // namespace
@@ -92,6 +103,14 @@ std::string KXHttpRequest::localNetworkFile(const std::string& url) {
     return url.size() >= preFixLocalURL.size() ? url.substr(preFixLocalURL.size()) : "";
 }
 
+std::string KXHttpRequest::localAssetName(const std::string& url) {
+    std::string name = localNetworkFile(url);
+    if (name.empty() || name.front() == '/') return "";
+    for (const auto& part : std::filesystem::path(name))
+        if (part == "..") return "";
+    return name;
+}
+
 void KXHttpRequest::setDelegate(KXHttpRequestDelegate* delegate) {
     std::lock_guard<std::mutex> hold(lock_);
     delegate_.store(delegate);
@@ -143,8 +162,8 @@ void KXHttpRequest::sendRequest() {
 }
 
 void KXHttpRequest::readLocalFile() {
-    const std::string name = localNetworkFile(url_);
-    const std::string path = insideAssets(name) ? engine::FileUtils::get()->fullPathForFilename(name) : "";
+    const std::string name = localAssetName(url_);
+    const std::string path = name.empty() ? "" : engine::FileUtils::get()->fullPathForFilename(name);
     std::vector<unsigned char> bytes;
     if (!path.empty()) bytes = engine::FileUtils::get()->getDataFromFile(path);
     const bool ok = !bytes.empty();
@@ -178,6 +197,7 @@ void KXHttpRequest::runTransfer() {
     std::string partPath;
     saveFileFailed_ = false;
     if (!savePath_.empty()) {
+        removeLeftParts(savePath_);
         partPath = savePath_ + ".part" + std::to_string(++partCounter);
         saveFile_ = std::fopen(partPath.c_str(), "wb");
         if (!saveFile_) {
@@ -197,6 +217,7 @@ void KXHttpRequest::runTransfer() {
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(getConnectTimeout()));
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kProtocols);
         curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
         curl_easy_setopt(curl, CURLOPT_URL, url_.c_str());

@@ -79,6 +79,10 @@ public:
 
     static bool isLocalNetworkUrl(const std::string& url);
     static std::string localNetworkFile(const std::string& url);
+    // The asset named by a "bundle://" URL, or "" when the name would reach a
+    // file outside the asset folder (an absolute path, a ".." part). A URL from
+    // outside is read only through this.
+    static std::string localAssetName(const std::string& url);
 
 private:
     friend struct HttpTransfer;

@@ -44,6 +44,25 @@ std::string hugeHeader() {
     return png + std::string(64, '\0');
 }
 
+// A square picture of four colours, one a quarter (red, green above; blue,
+// yellow below), as the bytes of a PNG file.
+const Color3B kQuarters[4] = {{230, 40, 40}, {40, 200, 40}, {40, 40, 230}, {240, 220, 20}};
+std::string quarters(int side) {
+    std::vector<uint8_t> rgba(std::size_t(side) * side * 4);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const Color3B c = kQuarters[(y >= side / 2) * 2 + (x >= side / 2)];
+            uint8_t* p = &rgba[(std::size_t(y) * side + x) * 4];
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = 255;
+        }
+    Ref<Image> image = new Image();
+    image->release();
+    image->initWithRGBA(side, side, std::move(rgba), true);
+    const std::string path = FileUtils::get()->getWritablePath() + "quarters.png";
+    image->saveToFile(path);
+    return fileBytes(path);
+}
+
 class Watcher : public KXUI::KXSpriteWebDelegate {
 public:
     void spriteWebDidFail(KXSpriteWeb*) override { events.push_back("fail"); }
@@ -53,11 +72,24 @@ public:
 
 class WebStage : public SpareStage {
 protected:
-    Scene* open() {
-        Scene* s = stage();
+    Scene* open(offscreen::Options o = {}) {
+        Scene* s = stage(o);
         KXCacheManager::shareManager()->setCachePath(FileUtils::get()->getWritablePath());
+        if (!served) serve();
+        return s;
+    }
+    void serve() {
+        served = true;
         png = fileBytes(FileUtils::get()->fullPathForFilename("ui_cup1.png"));
+        icon = quarters(200);  // the default icon's pixel size
+        portrait = fileBytes(FileUtils::get()->fullPathForFilename("help_05.png"));
         auto& http = server.http();
+        http.Get("/icon.png", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(icon, "image/png");
+        });
+        http.Get("/portrait.png", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(portrait, "image/png");
+        });
         http.Get("/cup.png", [this](const httplib::Request&, httplib::Response& res) {
             server.hit("/cup.png");
             res.set_content(png, "image/png");
@@ -75,13 +107,12 @@ protected:
             res.set_content(hugeHeader(), "image/png");
         });
         server.own(held);
-        return s;
     }
     void TearDown() override {
         held.open();
         // Every transfer has ended before the stage goes.
         EXPECT_TRUE(loopback::stepUntil([&] {
-            for (auto u : {"/cup.png", "/held.png", "/junk.png", "/huge.png"})
+            for (auto u : {"/cup.png", "/held.png", "/junk.png", "/huge.png", "/icon.png", "/portrait.png"})
                 if (KXDownloadManager::shareManager()->isDownloading(server.url(u))) return false;
             return true;
         }));
@@ -92,7 +123,8 @@ protected:
         return loopback::stepUntil([&] { return s->getState() != KXSpriteWeb::State::Loading; });
     }
 
-    std::string png;
+    bool served = false;
+    std::string png, icon, portrait;
     Gate held;
     loopback::Server server;
 };
@@ -140,6 +172,17 @@ TEST_F(SupportSpriteWeb, ThingsThatAreNoPictureShowTheFailPicture) {
     KXSpriteWeb* bundled =
         KXSpriteWeb::create("bundle://ui_cup2.png", "rew_ui_icond.png", nullptr, nullptr, false);
     EXPECT_EQ(bundled->pictureName(), "bundle://ui_cup2.png");
+
+    // A picture outside the asset folder is not shown, however it is named.
+    const std::string outside = FileUtils::get()->getWritablePath() + "outside.png";
+    std::ofstream(outside, std::ios::binary) << png;
+    for (const std::string& url : {"bundle://" + outside, "bundle://../" + outside}) {
+        Watcher refused;
+        KXSpriteWeb* s =
+            KXSpriteWeb::create(url.c_str(), "rew_ui_icond.png", "ui_cancel.png", &refused, false);
+        EXPECT_EQ(refused.events, std::vector<std::string>{"fail"}) << url;
+        EXPECT_EQ(s->pictureName(), "ui_cancel.png") << url;
+    }
 }
 
 TEST_F(SupportSpriteWeb, TheSameUrlWaitsAnotherWithdrawsAndAFailureIsTriedAgain) {
@@ -210,11 +253,11 @@ protected:
         return nullptr;
     }
     // The offer wall's answer, from a thread of the Java part's own.
-    void answer(bool offer) {
+    void answer(bool offer, const std::string& iconPath = "/cup.png") {
         JNIEnv* env = h().java().env();
         jstring s[5];
-        const std::string texts[5] = {server.url("/cup.png"), "A game with bubbles", "market://bubbles",
-                                      "id-4", "campaign-5"};
+        const std::string texts[5] = {server.url(iconPath), "A game with bubbles", "market://bubbles", "id-4",
+                                      "campaign-5"};
         for (int i = 0; i < 5; ++i) s[i] = h().java().newString(texts[i].c_str());
         std::thread java([&] {
             if (offer)
@@ -280,6 +323,29 @@ TEST_F(SupportRewardView, NoOfferSaysSoAndCloseStopsTheWait) {
     EXPECT_TRUE(GameSharedService::getGameInstance()->rewardResponseArrived);  // nobody took it
 }
 
+TEST_F(SupportRewardView, ADownloadedIconFillsItsFrameWhole) {
+    open();
+    JQSpread::showRewardDownloadViewWithKeyAndName("k", "n", "1");
+    h().step(30);  // the box has grown to its size
+    answer(true, "/icon.png");
+    const std::string url = server.url("/icon.png");
+    ASSERT_TRUE(loopback::stepUntil([&] { return h().find(url) != nullptr; }));
+    Node* shown = h().find(url);
+    // 200 pixels are the 100 points of the default icon, as with an asset picture.
+    EXPECT_EQ(shown->getContentSize(), Size(100, 100));
+    const std::vector<uint8_t> screen = h().pixels();
+    const int w = h().options().width, height = h().options().height;
+    const float k = float(w) / h().windowSize().width;
+    const Vec2 middles[4] = {{25, 75}, {75, 75}, {25, 25}, {75, 25}};
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 at = shown->convertToWorldSpace(middles[i]);
+        const uint8_t* p = &screen[(std::size_t(height - 1 - int(at.y * k)) * w + int(at.x * k)) * 4];
+        EXPECT_NEAR(p[0], kQuarters[i].r, 8) << "quarter " << i;
+        EXPECT_NEAR(p[1], kQuarters[i].g, 8) << "quarter " << i;
+        EXPECT_NEAR(p[2], kQuarters[i].b, 8) << "quarter " << i;
+    }
+}
+
 TEST_F(SupportRewardView, AnAnswerThatCameFirstIsTakenAtTheFirstLook) {
     open();
     answer(false);
@@ -324,8 +390,7 @@ TEST_F(SpareShots, TheOfferBoxWaitingAndWithAnOffer) {
         offscreen::Options o;
         o.width = size.first;
         o.height = size.second;
-        stage(o);
-        KXCacheManager::shareManager()->setCachePath(FileUtils::get()->getWritablePath());
+        open(o);
         JQSpread::showRewardDownloadViewWithKeyAndName("k", "the bath duck", "1");
         h().step(30);  // grown to 1.1 in 0.3 s and back to 1 in 0.1 s
         keepShot("reward_waiting");
@@ -353,18 +418,21 @@ TEST_F(SpareShots, TheOfferBoxWaitingAndWithAnOffer) {
         EXPECT_EQ(title->getString(), "Download this app to unlock the bath duck");
         EXPECT_FLOAT_EQ(title->getScale(), 0.35f);
 
+        // The icon comes from the web server.
+        const std::string url = server.url("/portrait.png");
         auto* state = GameSharedService::getGameInstance();
-        state->rewardIconUrl = "bundle://ui_cup3.png";
+        state->rewardIconUrl = url;
         state->rewardText = "Bubble Pop";
         state->rewardAvailable = true;
         state->rewardResponseArrived = true;
-        h().step(10);
+        ASSERT_TRUE(loopback::stepUntil([&] { return h().find(url) != nullptr; }));
+        h().step(2);
         keepShot("reward_offer");
         EXPECT_EQ(h().find("gt_zr1.png"), nullptr);
-        expectAt(b, "bundle://ui_cup3.png", {w / 2, hgt / 2});
+        expectAt(b, url, {w / 2, hgt / 2});
         expectAt(b, "rew_ui_bgtm.png", {w / 2, hgt / 2});
         EXPECT_EQ(h().find("rew_ui_bgtm.png")->getZOrder(), 10);  // the frame lies over the icon
-        EXPECT_EQ(h().find("bundle://ui_cup3.png")->getZOrder(), 1);
+        EXPECT_EQ(h().find(url)->getZOrder(), 1);
         expectAt(b, "rew_ui_xzbtn.png", {w / 2, hgt / 5 - 10});
         Label* offer = labelSaying("Bubble Pop");
         ASSERT_NE(offer, nullptr);

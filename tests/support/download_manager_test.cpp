@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
 #include "Loopback.h"
 #include "engine/platform/FileUtils.h"
@@ -207,10 +206,30 @@ TEST_F(SupportDownloads, AFailureReachesEveryListenerAndLeavesNoFile) {
     ASSERT_TRUE(three.events.waitForEvent("fail"));
 }
 
+TEST_F(SupportDownloads, ADownloadNeitherWaitsForEverNorKeepsPiecesOfAnEndedProgram) {
+    Listener one("one");
+    const std::string url = server.url("/c");
+    // What a program killed in mid-download leaves beside the file.
+    const std::string file = cache()->fullFilePathForURL(url);
+    for (auto n : {"1", "2", "40"}) std::ofstream(file + ".part" + n) << "left over";
+    manager()->addDownloadURL(&one, url, "", 0);
+    engine::Ref<KXHttpRequest> running = manager()->requestForURL(url);
+    ASSERT_TRUE(running);
+    EXPECT_EQ(running->getConnectTimeout(), 10u);
+    EXPECT_EQ(running->getTimeout(), 60u);
+    gc.open();
+    ASSERT_TRUE(one.events.waitForEvent("finish"));
+    EXPECT_EQ(partFiles(), 0);
+    std::string text;
+    EXPECT_TRUE(cache()->getDataForKey(url, text));
+    EXPECT_EQ(text, "file /c");
+}
+
 TEST_F(SupportDownloads, CacheFilesAreNamedByTheUrlsDigest) {
     const std::string url = "http://example.invalid/p.png";
-    const std::string path = cache()->fullFilePathForURL(url);
-    EXPECT_TRUE(std::regex_match(path, std::regex(".*/cache/[0-9a-f]{32}")));
+    // The MD5 of the URL's bytes, in lower-case hexadecimal, right after the folder.
+    EXPECT_EQ(cache()->fullFilePathForURL(url),
+              (dir / "cache").string() + "/e75aa8fa81025b39eeea5405eed999d6");
     EXPECT_EQ(KXCacheManager::keyForURL(""), "d41d8cd98f00b204e9800998ecf8427e");
 
     EXPECT_TRUE(cache()->writeDataForKey(url, "abc"));

@@ -72,6 +72,15 @@ protected:
         http.Get("/to-file", [this](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file://" + (dir / "secret.txt").string());
         });
+        // A chain of moved pages: /hop/N sends on to /hop/N+1 until 120.
+        http.Get(R"(/hop/(\d+))", [this](const httplib::Request& req, httplib::Response& res) {
+            server.hit("/hop");
+            const int n = std::stoi(req.matches[1]);
+            if (n < 120)
+                res.set_redirect("/hop/" + std::to_string(n + 1));
+            else
+                res.set_content("the end", "text/plain");
+        });
         http.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("no such page", "text/plain");
@@ -191,6 +200,22 @@ TEST_F(SupportHttp, AnswersEndAsFinishedOrFailed) {
         if (!c.body.empty()) { EXPECT_EQ(r->getResponseData(), c.body) << c.url; }
         EXPECT_EQ(r->getResponseData().find("outside"), std::string::npos) << c.url;
     }
+}
+
+TEST_F(SupportHttp, TenRedirectsAreFollowedAndAnEleventhFails) {
+    Recorder whole;
+    KXHttpRequest* r = request(server.url("/hop/110"), &whole);
+    r->sendRequest();
+    ASSERT_TRUE(whole.ended());
+    EXPECT_EQ(whole.events.count("finished"), 1);
+    EXPECT_EQ(r->getResponseData(), "the end");
+    EXPECT_EQ(server.hits("/hop"), 11);
+
+    Recorder loop;
+    request(server.url("/hop/109"), &loop)->sendRequest();
+    ASSERT_TRUE(loop.ended());
+    EXPECT_EQ(loop.events.count("failed"), 1);
+    EXPECT_EQ(server.hits("/hop"), 22);  // the eleventh move is not followed
 }
 
 TEST_F(SupportHttp, ATransferThatOutlastsItsTimeOutFails) {

@@ -99,7 +99,8 @@ public:
     // Resolves the name through the file utilities; null and one log line when the
     // picture cannot be loaded.
     Texture2D* addImage(const std::string& name);
-    Texture2D* addImage(Image* image, const std::string& key);
+    // A picture made in memory, at density pixels a point.
+    Texture2D* addImage(Image* image, const std::string& key, float density = 1);
     Texture2D* textureForKey(const std::string& key) const;
     // Drops every texture that only the cache holds.
     void removeUnusedTextures();

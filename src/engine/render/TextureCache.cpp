@@ -62,11 +62,11 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     return texture.get();
 }
 
-Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
+Texture2D* TextureCache::addImage(Image* image, const std::string& key, float density) {
     if (Texture2D* t = textureForKey(key)) return t;
     if (!image) return nullptr;
     Ref<Texture2D> texture = newTexture();
-    if (!texture->initWithImage(image, 1)) return nullptr;
+    if (!texture->initWithImage(image, density)) return nullptr;
     texture->setKey(key);
     // The picture lives only in memory: keep its pixels for a rebuild.
     Image premultiplied;

@@ -98,9 +98,13 @@ void KXSpriteWeb::showPicture(const std::string& file) {
 
 void KXSpriteWeb::downloadDidFinishUI(float) {
     state_ = State::Done;
-    Texture2D* texture = KXHttpRequest::isLocalNetworkUrl(url_)
-                             ? TextureCache::get()->addImage(KXHttpRequest::localNetworkFile(url_))
-                             : KXCacheManager::shareManager()->texture2DForURL(url_);
+    Texture2D* texture = nullptr;
+    if (!KXHttpRequest::isLocalNetworkUrl(url_)) {
+        texture = KXCacheManager::shareManager()->texture2DForURL(url_);
+    } else {
+        const std::string name = KXHttpRequest::localAssetName(url_);
+        if (!name.empty()) texture = TextureCache::get()->addImage(name);
+    }
     if (!texture) {
         downloadDidFailUI(0);
         return;
