@@ -357,13 +357,8 @@ TEST_F(SupportRewardView, AnAnswerThatCameFirstIsTakenAtTheFirstLook) {
     EXPECT_EQ(view()->getTitleLabel()->getString(), "No App Available for Download Now!");
 }
 
-class SpareShots : public WebStage {
+class SpareShots : public SupportRewardView {
 protected:
-    KXRewardDownloadView* box() {
-        for (Node* n : h().nodes())
-            if (auto* v = dynamic_cast<KXRewardDownloadView*>(n)) return v;
-        return nullptr;
-    }
     // Where a node of the box stands in the box's own points.
     static Vec2 inBox(Node* box, Node* n) {
         return box->convertToNodeSpace(n->getParent()->convertToWorldSpace(n->getPosition()));
@@ -394,7 +389,7 @@ TEST_F(SpareShots, TheOfferBoxWaitingAndWithAnOffer) {
         JQSpread::showRewardDownloadViewWithKeyAndName("k", "the bath duck", "1");
         h().step(30);  // grown to 1.1 in 0.3 s and back to 1 in 0.1 s
         keepShot("reward_waiting");
-        KXRewardDownloadView* b = box();
+        KXRewardDownloadView* b = view();
         ASSERT_NE(b, nullptr);
         EXPECT_FLOAT_EQ(b->getScale(), 1);
         // Its layer spans the window and is pinned to the lower left at the
