@@ -128,8 +128,9 @@ TEST_F(FishingTest, AHookedSpecialFishGivesBackFiveSeconds) {
             if (auto* fish = dynamic_cast<FishTag*>(n); fish && fish->special) special = fish;
     }
     ASSERT_NE(special, nullptr);
-    special->speed = 0;  // it stays in the water
-    for (Node* n : h().nodes())  // nothing else to catch
+    // It stays in the water, alone, so nothing else is caught.
+    special->speed = 0;
+    for (Node* n : h().nodes())
         if (auto* fish = dynamic_cast<FishTag*>(n); fish && fish != special)
             fish->removeFromParentAndCleanup(true);
     while (!swinging(game)) h().step(1);
