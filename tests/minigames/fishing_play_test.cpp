@@ -56,7 +56,9 @@ TEST_F(FishingTest, APlayerCastsAtFishAndFillsTheBoatUntilTheClockEnds) {
     EXPECT_GT(casts, 10);
     EXPECT_GT(caught, 5);
     EXPECT_GT(game->score(), 20);
-    h().step(1);
+    const int shown = game->score();
+    h().step(150);
+    EXPECT_EQ(game->score(), shown) << "a catch still flying at the end scores nothing";
     EXPECT_FALSE(game->reelPlaying()) << "the reel is quiet once play ends";
     ASSERT_TRUE(tapUI("ok1.png"));
     MiniGameResult* result = findClass<MiniGameResult>();
@@ -128,8 +130,9 @@ TEST_F(FishingTest, AHookedSpecialFishGivesBackFiveSeconds) {
             if (auto* fish = dynamic_cast<FishTag*>(n); fish && fish->special) special = fish;
     }
     ASSERT_NE(special, nullptr);
-    special->speed = 0;  // it stays in the water
-    for (Node* n : h().nodes())  // nothing else to catch
+    // It stays in the water, alone, so nothing else is caught.
+    special->speed = 0;
+    for (Node* n : h().nodes())
         if (auto* fish = dynamic_cast<FishTag*>(n); fish && fish != special)
             fish->removeFromParentAndCleanup(true);
     while (!swinging(game)) h().step(1);

@@ -138,7 +138,7 @@ TEST_F(PlayTest, TheResultPanelPlacesEachPieceAtItsShareOfThePanel) {
         const char* shown;
         float x, y;
     };
-    const Piece pieces[] = {{"sc.png", 0.5f, 0.82f}, {"6", 0.5f, 0.72f},   {"hs.png", 0.5f, 0.65f},
+    const Piece pieces[] = {{"sc.png", 0.5f, 0.82f}, {"6", 0.5f, 0.72f},        {"hs.png", 0.5f, 0.65f},
                             {"9", 0.5f, 0.55f},      {"gem2.png", 0.4f, 0.44f}, {"1", 0.48f, 0.39f}};
     for (const Piece& piece : pieces) {
         SCOPED_TRACE(piece.shown);
