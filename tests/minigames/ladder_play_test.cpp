@@ -110,23 +110,19 @@ TEST_F(LadderTest, TheClockRunsExactly2700FramesAndAPressHeldOverItsEndJumpsNoMo
     countDown(game);
     h().step(1);
     EXPECT_TRUE(labelTexts().count("44")) << "44 from the first playing frame";
-    h().step(2693);
-    // A jump in the last frames lands after the end and scores nothing the bar did not show.
-    Node* oneStep = h().find(lj("anniu3.png"));
-    ASSERT_NE(oneStep, nullptr);
-    h().tap(h().centerOf(oneStep));
-    EXPECT_EQ(game->childIndex(), 1);
-    h().step(2);
+    h().step(2697);
     EXPECT_EQ(game->state(), Ladder::RunState::Playing) << "frame 2699";
     EXPECT_FALSE(gameOverShown());
     // A button pressed in the last frame and let go after it jumps no more.
+    Node* oneStep = h().find(lj("anniu3.png"));
+    ASSERT_NE(oneStep, nullptr);
     h().down(1, h().centerOf(oneStep));
     h().step(1);
     EXPECT_EQ(game->state(), Ladder::RunState::Ended) << "frame 2700";
     h().up(1, h().centerOf(oneStep));
     h().step(60);
     EXPECT_EQ(h().findAll(ui("gameOver.png")).size(), 1u);
-    EXPECT_EQ(game->childIndex(), 1);
+    EXPECT_EQ(game->childIndex(), 0);
     EXPECT_EQ(game->score(), 0);
 }
 

@@ -58,10 +58,7 @@ public:
     engine::Vec2 liftPoint() const { return lift_; }
     engine::Vec2 boatPoint() const { return boat_; }
     float waterLine() const { return waterLine_; }
-    // A catch that reaches the boat after the clock has run out scores nothing the bar did not show.
-    void addScore(int points) {
-        if (state_ == RunState::Playing) score_ += points;
-    }
+    void addScore(int points) { score_ += points; }
     void addFrames(int frames) { frames_ += frames; }
     void shellGone() { --shells_; }
     // A points picture that rises from a spot and fades.

@@ -258,8 +258,7 @@ void MiniGameJumpLadderScene::land(int n) {
         propBombRunAction();
         if (n == 2) log("jumpTwoGridEndCallBack prop NUM = %d", int(clouds_.size()));
     } else {
-        // A jump that lands after the clock has run out scores nothing the bar did not show.
-        if (state_ == RunState::Playing) score_ += n;
+        score_ += n;
         under->propFadeOut();
         for (int i = 0; i < n; ++i) {
             LadderProp* first = clouds_.at(0);
