@@ -9,16 +9,16 @@ namespace map_tables {
 
 constexpr int kLevels = 6;
 
-// Path points per level's segment; the segments lie one after another in kPathPoints.
-constexpr int kSegmentPointCounts[kLevels] = {4, 2, 3, 3, 3, 3};
+// Path points per level's segment; the segments lie one after another in levelUpPoints.
+constexpr int levelUpPointCounts[kLevels] = {4, 2, 3, 3, 3, 3};
 
 constexpr int segmentStart(int segment) {
     int start = 0;
-    for (int i = 0; i < segment && i < kLevels; ++i) start += kSegmentPointCounts[i];
+    for (int i = 0; i < segment && i < kLevels; ++i) start += levelUpPointCounts[i];
     return start;
 }
 
-constexpr engine::Vec2 kPathPoints[] = {
+constexpr engine::Vec2 levelUpPoints[] = {
     {0, 157},   {166, 59},  {340, 168}, {366, 159},  // to level 1
     {392, 138}, {287, 202},                          // to level 2, from beside level 1
     {287, 202}, {230, 237}, {346, 310},              // to level 3
@@ -26,13 +26,13 @@ constexpr engine::Vec2 kPathPoints[] = {
     {282, 418}, {226, 452}, {407, 562},              // to level 5
     {407, 562}, {462, 594}, {283, 715},              // to level 6
 };
-static_assert(std::size(kPathPoints) == segmentStart(kLevels));
+static_assert(std::size(levelUpPoints) == segmentStart(kLevels));
 
-constexpr engine::Vec2 kMarkerPositions[kLevels] = {{415, 122}, {230, 237}, {392, 347},
-                                                    {226, 452}, {454, 594}, {235, 735}};
+constexpr engine::Vec2 levelItemPositions[kLevels] = {{415, 122}, {230, 237}, {392, 347},
+                                                      {226, 452}, {454, 594}, {235, 735}};
 
 // A touch here opens the level as well as one on its marker.
-constexpr engine::Rect kTouchRects[kLevels] = {
+constexpr engine::Rect levelTouchRects[kLevels] = {
     {440, 170, 174, 194}, {0, 256, 182, 200},   {389, 395, 195, 122},
     {0, 520, 283, 152},   {484, 621, 155, 190}, {257, 753, 177, 206},
 };

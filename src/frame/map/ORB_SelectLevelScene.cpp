@@ -90,7 +90,7 @@ bool ORB_SelectLevelScene::bLevelPassed(int level) {
 
 int ORB_SelectLevelScene::levelUpPointArrayStartIndex(int segment) { return segmentStart(segment); }
 
-Vec2 ORB_SelectLevelScene::pathPoint(int index) const { return kPathPoints[index] * mapScale_; }
+Vec2 ORB_SelectLevelScene::pathPoint(int index) const { return levelUpPoints[index] * mapScale_; }
 
 bool ORB_SelectLevelScene::init() {
     if (!KXIAPScene::init()) return false;
@@ -161,7 +161,7 @@ void ORB_SelectLevelScene::initLevels() {
         if (!body) continue;
         body->setOpacity(0);
         body->setAnchorPoint({0.42f, 0.5f});
-        body->setPosition(kMarkerPositions[i] * mapScale_);
+        body->setPosition(levelItemPositions[i] * mapScale_);
         map_->addChild(body, 2, kMarkerTag + i);
         const Size size = body->getContentSize();
         if (Sprite* number = Sprite::create(numbered("%d.png", level))) {
@@ -313,7 +313,7 @@ void ORB_SelectLevelScene::carStartMove() {
 void ORB_SelectLevelScene::carAutoMoveToTargetCall() {
     ++stepCount_;
     car_->stopAllActions();
-    if (stepCount_ == kSegmentPointCounts[segmentIndex_] - 1) {
+    if (stepCount_ == levelUpPointCounts[segmentIndex_] - 1) {
         driving_ = false;
         Store* store = Store::get();
         store->setInt(keys::kLevelIndexCarIn, segmentIndex_ + 1);
@@ -336,7 +336,7 @@ void ORB_SelectLevelScene::displayCarwithOutMove() {
         blinkLamp(P - 1);
     else if (Sprite* lamp = lampOf(P - 1))
         showPicture(lamp, kLit);
-    const int last = levelUpPointArrayStartIndex(P - 1) + kSegmentPointCounts[P - 1] - 1;
+    const int last = levelUpPointArrayStartIndex(P - 1) + levelUpPointCounts[P - 1] - 1;
     car_->setPosition(pathPoint(last));
     car_->setVisible(true);
     faceCar(pathPoint(last - 1), pathPoint(last));
@@ -351,7 +351,7 @@ void ORB_SelectLevelScene::ccTouchesBegan(const std::vector<Touch*>& touches) {
         Sprite* marker = markers_.at(std::size_t(i));
         if (!marker) continue;
         if (lockedMarkers_.contains(marker)) return;
-        const Rect r = kTouchRects[i];
+        const Rect r = levelTouchRects[i];
         const Rect area{r.origin * mapScale_, {r.size.width * mapScale_, r.size.height * mapScale_}};
         if (marker->getBoundingBox().contains(p) || area.contains(p)) {
             selectedLevel(marker);
