@@ -162,6 +162,25 @@ TEST_F(BonusTest, TheSecondBonusAlwaysPaysFiveHundred) {
     }
 }
 
+// On a window of another shape than the board's, the boxes rise at the board's
+// own x and leave upwards for the board's height above the left edge.
+TEST_F(BonusTest, TheBoxesLeaveUpwardsToTheLeftEdge) {
+    start(offscreen::sized(768, 1024));
+    seed(passed(1, 1));  // the car stays: the map stays
+    waitingSince(86400, 1);
+    openMap();
+    takeBonus();
+    auto all = boxes();
+    ASSERT_EQ(all.size(), 3u);
+    Ref<Node> boxLayer(all[0]->getParent()->getParent());
+    const float fit = 1024.f / 768 * 320 / 480;  // the window's height over the board's
+    EXPECT_NEAR(boxLayer->getPositionX(), 160 - fit * 160, 0.01f);
+    h().step(60 * 5);
+    ASSERT_NE(map(), nullptr);
+    ASSERT_FALSE(layerOpen());
+    EXPECT_EQ(boxLayer->getPosition(), (Vec2{0, 480}));
+}
+
 TEST_F(BonusTest, TheTenthBonusRetiresTheButtonForGood) {
     offscreen::Options o;
     o.data = scratchFolder("bonus-tenth");

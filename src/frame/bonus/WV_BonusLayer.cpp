@@ -239,7 +239,7 @@ void WV_BonusLayer::revealOtherBoxes() {
         next = 1 - next;
     }
     const float H = kSizeDevice.height;
-    boxLayer_->runAction(sequence(delay(2.0f), moveTo(0.5f, {boxLayer_->getPositionX(), H}), call([this] {
+    boxLayer_->runAction(sequence(delay(2.0f), moveTo(0.5f, {0, H}), call([this] {
                                       Ref<Object> keep(this);
                                       removeFromParentAndCleanup(true);
                                   })));
