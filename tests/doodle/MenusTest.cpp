@@ -95,12 +95,17 @@ TEST_F(MenusTest, TheRandomPenHasOneCellThatIsAlreadyChosen) {
     EXPECT_FALSE(shows(bar()->getPenButton(), "draw_qbic.png"));
 }
 
-TEST_F(MenusTest, TheTwoColourPenIsTitledByTheKeyOfHowItWasReached) {
+// In English every pen's title is its key's own words; the two-colour pen's
+// key depends on how the menu reached it.
+TEST_F(MenusTest, EachPenIsTitledByItsKeyTheTwoColourPenByHowItWasReached) {
     DrawPensMenu* pens = openPens();
     auto title = [&] { return dynamic_cast<Label*>(pens->getTitleSticker()->getSprite())->getString(); };
     EXPECT_EQ(title(), "Pencil");
-    tapNode(pens->getPenTypeSegmentedControl()->button(2));
-    EXPECT_EQ(title(), "Two-color Pen");
+    const char* titles[] = {"Pencil", "Highlighter", "Two-color Pen", "Chalk", "Color Pen"};
+    for (int type : {1, 3, 4, 0, 2}) {
+        tapNode(pens->getPenTypeSegmentedControl()->button(type));
+        EXPECT_EQ(title(), titles[type]) << "pen " << type;
+    }
     ASSERT_TRUE(h().tapPicture("draw_gbbtn.png"));
     settle();
     pens = openPens();
