@@ -131,11 +131,16 @@ TEST_F(ImageLabelTest, SameValueNeitherRestartsACountNorLaysOutAgain) {
     frames(60);
     EXPECT_EQ(shown(label), "2000");
 
-    // A count whose displayed value does not change does not rebuild the row.
-    label->setText("2000", 0);
-    first = label->characterSprites()[0];
-    frame();
-    EXPECT_EQ(label->characterSprites()[0], first);
+    // A slow count shows the same value for many frames: the row it shows is
+    // laid out once, not again on each of them.
+    label->setText("2001", 1.0f);
+    Ref<Sprite> shownFirst(label->characterSprites()[0]);
+    frames(30);
+    EXPECT_EQ(shown(label), "2000");
+    EXPECT_EQ(shownFirst->getParent(), label);
+    frames(31);
+    EXPECT_EQ(shown(label), "2001");
+    EXPECT_EQ(shownFirst->getParent(), nullptr);
 }
 
 TEST_F(ImageLabelTest, CountsIn64BitsFromZeroOrBelow) {
