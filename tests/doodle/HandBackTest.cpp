@@ -2,6 +2,7 @@
 // exactly where it was drawn; the next visit goes on with it; round trips,
 // the shared screenshot and a lost surface keep every pixel.
 #include <algorithm>
+#include <optional>
 
 #include "DoodleFixture.h"
 #include "kit/Utilities.h"
@@ -12,8 +13,10 @@ using namespace ZembraDraw;
 namespace {
 
 // The centre, in window points, of the screen's pixels that are close to a
-// colour, below a height (the top bar's pen shows the same red).
-Vec2 blobCentre(const std::vector<uint8_t>& px, Size window, int w, int h, Color3B c, float below = 380) {
+// colour, below a height (the top bar's pen shows the same red); none when no
+// pixel is.
+std::optional<Vec2> blobCentre(const std::vector<uint8_t>& px, Size window, int w, int h, Color3B c,
+                               float below = 380) {
     double sx = 0, sy = 0;
     int n = 0;
     for (int y = int((window.height - below) * h / window.height); y < h; ++y)
@@ -25,13 +28,13 @@ Vec2 blobCentre(const std::vector<uint8_t>& px, Size window, int w, int h, Color
                 ++n;
             }
         }
-    if (!n) return {-1, -1};
-    return {float(sx / n * window.width / w), float(window.height - sy / n * window.height / h)};
+    if (!n) return std::nullopt;
+    return Vec2{float(sx / n * window.width / w), float(window.height - sy / n * window.height / h)};
 }
 
 class HandBackTest : public DoodleTest {
 protected:
-    Vec2 dotOnScreen(Color3B c) {
+    std::optional<Vec2> dotOnScreen(Color3B c) {
         Size win = h().windowSize();
         return blobCentre(h().pixels(), win, h().options().width, h().options().height, c);
     }
@@ -42,8 +45,11 @@ constexpr Color3B kRed{196, 0, 0};
 
 TEST_F(HandBackTest, TheDoodleComesBackOverThePictureWhereItWasDrawn) {
     h().tap({90, 310});
-    Vec2 drawn = dotOnScreen(kRed) - pictureCentre();
-    ASSERT_GT(drawn.x, -200);
+    const std::optional<Vec2> dot = dotOnScreen(kRed);
+    ASSERT_TRUE(dot) << "nothing was drawn";
+    EXPECT_NEAR(dot->x, 90, 1);
+    EXPECT_NEAR(dot->y, 310, 1);
+    const Vec2 drawn = *dot - pictureCentre();
     back();
     EXPECT_EQ(host->finishes, 1);
     EXPECT_EQ(Director::get()->sceneStackDepth(), 1u);
@@ -51,7 +57,9 @@ TEST_F(HandBackTest, TheDoodleComesBackOverThePictureWhereItWasDrawn) {
     auto* doodleTexture = dynamic_cast<RenderTexture*>(host->doodle.get());
     ASSERT_NE(doodleTexture, nullptr);
     EXPECT_EQ(doodleTexture->getContentSize(), (Size{320, float(int(h().windowSize().height))}));
-    Vec2 shown = dotOnScreen(kRed) - pictureCentre();
+    const std::optional<Vec2> home = dotOnScreen(kRed);
+    ASSERT_TRUE(home) << "the host shows no doodle";
+    const Vec2 shown = *home - pictureCentre();
     EXPECT_NEAR(shown.x, drawn.x, 0.35f);
     EXPECT_NEAR(shown.y, drawn.y, 0.35f);
 
@@ -61,9 +69,11 @@ TEST_F(HandBackTest, TheDoodleComesBackOverThePictureWhereItWasDrawn) {
     Ref<Image> shot = new Image();
     shot->release();
     ASSERT_TRUE(shot->initWithFile(KXUtilities::screenshotPath()));
-    Vec2 inShot = blobCentre(shot->pixels(), h().windowSize(), shot->width(), shot->height(), kRed);
-    EXPECT_NEAR(inShot.x, shown.x + pictureCentre().x, 0.5f);
-    EXPECT_NEAR(inShot.y, shown.y + pictureCentre().y, 0.5f);
+    const std::optional<Vec2> inShot =
+        blobCentre(shot->pixels(), h().windowSize(), shot->width(), shot->height(), kRed);
+    ASSERT_TRUE(inShot) << "the screenshot holds no doodle";
+    EXPECT_NEAR(inShot->x, home->x, 0.5f);
+    EXPECT_NEAR(inShot->y, home->y, 0.5f);
 }
 
 TEST_F(HandBackTest, ASecondVisitGoesOnWithTheDoodle) {
