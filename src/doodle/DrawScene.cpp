@@ -44,26 +44,6 @@ void unloadSheet(const char* plist) {
     }
 }
 
-// The box of a node and of everything under it that shows, in its parent's
-// points: a borrowed picture may hold a backdrop larger than its own size.
-Rect shownBox(const Node* node, const AffineTransform& toParent) {
-    const Size size = node->getContentSize();
-    Rect box = toParent.apply(Rect({0, 0}, size));
-    for (const Node* child : node->getChildren()) {
-        if (!child->isVisible()) continue;
-        const Rect r = shownBox(child, toParent.concat(child->nodeToParentTransform()));
-        if (r.size.width <= 0 || r.size.height <= 0) continue;
-        if (box.size.width <= 0 || box.size.height <= 0) {
-            box = r;
-            continue;
-        }
-        const float x0 = std::min(box.minX(), r.minX()), y0 = std::min(box.minY(), r.minY());
-        const float x1 = std::max(box.maxX(), r.maxX()), y1 = std::max(box.maxY(), r.maxY());
-        box = Rect(x0, y0, x1 - x0, y1 - y0);
-    }
-    return box;
-}
-
 }  // namespace
 
 Scene* DrawScene::scene(DrawSceneDelegate* delegate) {
@@ -150,8 +130,8 @@ bool DrawScene::init() {
 
     loadBackground();
 
-    // Centred on the picture, and reaching as far up as it would unlowered.
-    DrawPenCanvas* canvas = DrawPenCanvas::create(int(W), int(H - kDrawTopBarHeight + 2 * pictureDrop_));
+    // From the window's bottom edge up under the top bar, and centred on the picture.
+    DrawPenCanvas* canvas = DrawPenCanvas::create(int(W), int(H - kDrawTopBarHeight));
     if (!canvas) return false;
     canvas->setPosition(drawingCentre());
     if (delegate_) {
@@ -177,20 +157,13 @@ void DrawScene::loadBackground() {
     Ref<Node> moving(node);
     setBackgroundNode(node);
     node->removeFromParentAndCleanup(true);
-    pictureDrop_ = 0;
-    node->setPosition(drawingCentre());
-    // A picture that leaves a band at the bottom comes down to the bottom edge,
-    // as long as it still reaches the top bar.
-    const Rect box = shownBox(node, node->nodeToParentTransform());
-    const float barBottom = getContentSize().height - kDrawADBarHeight - kDrawTopBarHeight;
-    pictureDrop_ = std::max(0.0f, std::min(box.minY(), box.maxY() - barBottom));
     node->setPosition(drawingCentre());
     addChild(node, 1);
 }
 
 Vec2 DrawScene::drawingCentre() const {
     const Size size = getContentSize();
-    return {size.width / 2, (size.height - kDrawTopBarHeight) / 2 - pictureDrop_};
+    return {size.width / 2, (size.height - kDrawTopBarHeight) / 2};
 }
 
 void DrawScene::loadBursh() {
@@ -370,8 +343,7 @@ void DrawScene::hidePopLayerCallback(Object*) { popLayer_ = nullptr; }
 void DrawScene::saveCanvas() {
     if (!canvas_) return;
     const Size size = getContentSize();
-    // The whole screen, or the whole canvas where a lowered picture made it taller.
-    const int w = int(size.width), h = std::max(int(size.height), int(canvas_->getContentSize().height));
+    const int w = int(size.width), h = int(size.height);
     RenderTexture* doodle = RenderTexture::create(w, h, DrawPenCanvas::kDensity);
     if (!doodle) return;
     // Centred on the texture's own whole size, so that painting it back centred

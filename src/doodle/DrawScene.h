@@ -89,7 +89,6 @@ private:
     engine::LayerColor* adBarLayer_ = nullptr;  // child
     QMDropDownPopLayer* popLayer_ = nullptr;    // child while shown
     bool leaving_ = false;
-    float pictureDrop_ = 0;  // how far the picture sits below the drawing area's middle
 };
 
 }  // namespace ZembraDraw

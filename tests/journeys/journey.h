@@ -9,7 +9,7 @@ namespace journey {
 
 // Where a picture of each screen goes; none are taken when empty.
 extern std::string shotsFolder;
-// The surface the journey plays on.
-extern int surfaceWidth, surfaceHeight;
+// Adds the journey on a surface of that size to the tests, as SUITE/Journey.
+void registerAt(const char* suite, int width, int height);
 
 }  // namespace journey

@@ -34,7 +34,6 @@
 
 namespace journey {
 std::string shotsFolder;
-int surfaceWidth = 480, surfaceHeight = 800;
 }  // namespace journey
 
 namespace {
@@ -65,14 +64,17 @@ constexpr int kStartTapFrames = 32;
 
 class Journey : public offscreen::GameTest {
 public:
+    // From an empty save through every level, and back after a restart.
+    void TestBody() override;
     using Step = void (Journey::*)();
     struct Named {
         const char* name;
         Step play;
     };
 
+    Journey(int width, int height) : width_(width), height_(height) {}
     void SetUp() override {
-        options_ = offscreen::sized(journey::surfaceWidth, journey::surfaceHeight);
+        options_ = offscreen::sized(width_, height_);
         options_.data = scratchFolder("journey-data");
     }
 
@@ -408,20 +410,27 @@ public:
     void doodle() {
         auto* show = caretest::onStage<ORB_DisplayScene>();
         ASSERT_NE(show, nullptr);
-        Node* mother = h().find("mum_face1_1.png");
-        ASSERT_NE(mother, nullptr);
-        dot_ = h().centerOf(mother) + Vec2{0, -60};
+        Node* face = h().find("mum_face1_1.png");
+        ASSERT_NE(face, nullptr);
+        // A spot on her, under her face. The doodle shows the picture at its own
+        // size on the drawing area, the show screen at the size that fits the
+        // window: the player draws where the doodle shows her, and finds the
+        // stroke on her again, wherever the show screen puts her.
+        const Vec2 onHer = face->convertToNodeSpace(h().centerOf(face) + Vec2{0, -60});
         ASSERT_TRUE(h().tapPicture("ui_draw_button1.png"));
         h().step(2);
         auto* draw = caretest::onStage<ZembraDraw::DrawScene>();
         ASSERT_NE(draw, nullptr) << "no doodle";
-        h().drag(dot_ - Vec2{12, 0}, dot_ + Vec2{12, 0}, 6);
+        const Vec2 drawn = face->convertToWorldSpace(onHer);
+        h().drag(drawn - Vec2{12, 0}, drawn + Vec2{12, 0}, 6);
         h().step(1);
+        ASSERT_TRUE(redAt(h().pixels(), drawn)) << "nothing drawn at " << drawn.x << "," << drawn.y;
         picture("doodle");
         h().tap(h().centerOf(draw->getDrawTopBar()->getBackButton()));
         h().step(2);
         ASSERT_EQ(caretest::onStage<ORB_DisplayScene>(), show);
-        EXPECT_TRUE(redAt(h().pixels(), dot_)) << "the doodle is not on the show screen";
+        dot_ = face->convertToWorldSpace(onHer);
+        EXPECT_TRUE(redAt(h().pixels(), dot_)) << "the doodle is not on her on the show screen";
     }
     void share() {
         h().step(6 * 60);  // the confetti has fallen
@@ -435,7 +444,8 @@ public:
         Ref<Image> shot = new Image();
         shot->release();
         ASSERT_TRUE(shot->initWithFile(screenshot_));
-        EXPECT_TRUE(redAt(shot->pixels(), dot_)) << "the shared picture lacks the doodle";
+        EXPECT_TRUE(redAt(shot->pixels(), shot->width(), shot->height(), dot_))
+            << "the shared picture lacks the doodle";
         finalCoins_ = coins();
         finalGems_ = gems();
     }
@@ -478,15 +488,21 @@ public:
         return {std::istreambuf_iterator<char>(in), {}};
     }
     // The default pen is red: is a window point of these RGBA rows (from the top) red?
+    // A picture of w x hgt pixels spans the window's width; one that is a little
+    // shorter than the window (a screenshot of whole points) is centred on it.
     bool redAt(const std::vector<std::uint8_t>& px, Vec2 p) {
-        const int w = h().options().width, hgt = h().options().height;
+        return redAt(px, h().options().width, h().options().height, p);
+    }
+    bool redAt(const std::vector<std::uint8_t>& px, int w, int hgt, Vec2 p) {
         const float k = float(w) / h().windowSize().width;
-        const int x = int(p.x * k), y = hgt - 1 - int(p.y * k);
+        const float bottom = (h().windowSize().height - float(hgt) / k) / 2;
+        const int x = int(p.x * k), y = hgt - 1 - int((p.y - bottom) * k);
         if (x < 0 || y < 0 || x >= w || y >= hgt || px.size() < std::size_t(w) * hgt * 4) return false;
         const std::uint8_t* c = &px[(std::size_t(y) * w + x) * 4];
         return c[0] > 150 && c[1] < 60;
     }
 
+    int width_, height_;
     offscreen::Options options_;
     int shots_ = 0;
     Vec2 dot_;
@@ -494,7 +510,7 @@ public:
     int finalCoins_ = 0, finalGems_ = 0;
 };
 
-TEST_F(Journey, FromAnEmptySaveThroughEveryLevelAndBackAfterARestart) {
+void Journey::TestBody() {
     play({
         {"start", &Journey::startTheGame},
         {"win gems for the fan in the ladder game", &Journey::winGemsForTheFan},
@@ -519,4 +535,23 @@ TEST_F(Journey, FromAnEmptySaveThroughEveryLevelAndBackAfterARestart) {
     });
 }
 
+std::string surfaceName(int width, int height) {
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
+// The test suite plays it on a tall phone, a taller one and a squarer tablet.
+const bool kOnTheThreeShapes = [] {
+    for (auto [w, h] : {std::pair{480, 800}, {1080, 2400}, {768, 1024}})
+        journey::registerAt("Surfaces", w, h);
+    return true;
+}();
+
 }  // namespace
+
+void journey::registerAt(const char* suite, int width, int height) {
+    const std::string name =
+        "FromAnEmptySaveThroughEveryLevelAndBackAfterARestart/" + surfaceName(width, height);
+    ::testing::RegisterTest((std::string(suite) + "/Journey").c_str(), name.c_str(), nullptr,
+                            surfaceName(width, height).c_str(), __FILE__, __LINE__,
+                            [=]() -> offscreen::GameTest* { return new Journey(width, height); });
+}

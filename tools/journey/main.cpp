@@ -16,8 +16,8 @@ int main(int argc, char** argv) {
     app.add_option("--shots", folder, "folder for the pictures");
     app.add_option("--size", size, "surface size, WIDTHxHEIGHT");
     CLI11_PARSE(app, argc, argv);
-    if (std::sscanf(size.c_str(), "%dx%d", &journey::surfaceWidth, &journey::surfaceHeight) != 2 ||
-        journey::surfaceWidth <= 0 || journey::surfaceHeight <= 0) {
+    int width = 0, height = 0;
+    if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
         std::fprintf(stderr, "nursery-journey: --size wants WIDTHxHEIGHT, not %s\n", size.c_str());
         return 2;
     }
@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
     journey::shotsFolder = std::filesystem::absolute(folder).string();
 
     int gtestArgc = 1;
-    ::testing::GTEST_FLAG(filter) = "Journey.*";
+    journey::registerAt("Asked", width, height);
+    ::testing::GTEST_FLAG(filter) = "Asked/Journey.*";
     ::testing::InitGoogleTest(&gtestArgc, argv);
     const int failed = RUN_ALL_TESTS();
     std::printf("nursery-journey: %s; the pictures of its screens are in %s\n",
