@@ -211,7 +211,6 @@ void ORB_CareScene::didEndMovingSprite(WVTouchableSprite* tool) {
     removeIconPicture();
     tool->setScale(kDeskScale);
     sendHome(i, tool);
-    if (!toolPending[std::size_t(i)]) retire(tool);
     if (topBar) topBar->showSkipButton(true);
 }
 
@@ -256,11 +255,11 @@ void ORB_CareScene::afterMovetooTarget(Node* element, WVTouchableSprite* tool) {
 }
 
 void ORB_CareScene::nextTool(int index) {
+    retire(toolAt(index));
     if (index + 1 >= toolCount()) {
         onToolBarClickNextCoins();
         return;
     }
-    retire(toolAt(index));
     setToolStatus(true, toolAt(index + 1));
 }
 

@@ -182,7 +182,8 @@ protected:
     // After tool i was counted: make the next one due (the last tool ends the level).
     virtual void nextTool(int index);
     // A finished tool stops answering touches. One that is still in the child's
-    // hand stays on until that drag ends, so that the end takes it home.
+    // hand stays on, so that the end of the drag takes it home, and the level's
+    // way home turns it off.
     void retire(WVTouchableSprite* tool);
     // Where the pulse's sparkle goes on a sprite, in its own space.
     virtual engine::Vec2 particlePoint(engine::Sprite* sprite);
