@@ -49,6 +49,7 @@ TEST_F(BathTest, WashedByTouchItBanksFourHundredCoinsOnEverySurface) {
         WVTouchableSprite* towel = b->toolAt(Bath::Towel);
         EXPECT_TRUE(f.waitFor([&] { return towel->getPosition() == b->homePoint(Bath::Towel); }, 1));
         EXPECT_EQ(towel->getTexture(), TextureCache::get()->addImage("maojin1.png"));
+        EXPECT_FALSE(towel->isTouchEnabled());
         EXPECT_EQ(h().find("help_024.png"), nullptr);
 
         buyTalcum();

@@ -58,12 +58,20 @@ public:
         const Size s = figure->getContentSize();
         return window(figure, {fx * s.width, fy * s.height});
     }
-    // Drags thumbnail i of category c so that its centre ends on the spot.
+    // Drags thumbnail i of category c so that its centre ends on the spot, and
+    // rests there for hold seconds before letting go.
     void dragOnto(int c, int i, Vec2 to) {
         WVTouchableSprite* thumb = level->item(c, i);
         const Vec2 from = this->h().centerOf(thumb);
-        this->h().drag(from, to, 8);
-        this->h().step(15);
+        this->h().down(0, from);
+        this->h().step();
+        for (int k = 1; k <= 8; ++k) {
+            this->h().move(0, from + (to - from) * (float(k) / 8));
+            this->h().step();
+        }
+        this->h().step(int(hold * 60 + 0.5f));
+        this->h().up(0, to);
+        this->h().step(16);
     }
     Vec2 motherSpot(float fx, float fy) const { return spot(level->getMotherBody(), fx, fy); }
     Vec2 girlSpot(float fx, float fy) const { return spot(level->getGirlFigure(), fx, fy); }
@@ -79,6 +87,7 @@ public:
     }
 
     ORB_NewDressedScene* level = nullptr;
+    float hold = 0;  // seconds a finger rests on a drag's last point
 };
 
 using DressingTest = DressingPlay<offscreen::GameTest>;

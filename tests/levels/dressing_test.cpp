@@ -22,6 +22,7 @@ bool atHome(ORB_NewDressedScene* level, int c, int i) {
 
 struct Surface {
     int width, height;
+    float hold = 0;  // a slow child rests the finger before letting go
 };
 
 class DressingPlayTest : public DressingTest, public ::testing::WithParamInterface<Surface> {};
@@ -30,6 +31,7 @@ class DressingPlayTest : public DressingTest, public ::testing::WithParamInterfa
 
 TEST_P(DressingPlayTest, DressedByTouchAndHandedToTheShowScreen) {
     start(offscreen::sized(GetParam().width, GetParam().height));
+    hold = GetParam().hold;
     Store::get()->setInt(keys::kMyCoins, 40);
     openLevel();
     for (int c = 1; c <= kCategories; ++c) EXPECT_FALSE(level->getBar(c)->isVisibleOnStage()) << c;
@@ -102,7 +104,7 @@ TEST_P(DressingPlayTest, DressedByTouchAndHandedToTheShowScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Surfaces, DressingPlayTest,
-                         ::testing::Values(Surface{480, 800}, Surface{1080, 2400}, Surface{768, 1024}),
+                         ::testing::Values(Surface{480, 800}, Surface{1080, 2400, 0.5f}, Surface{768, 1024}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);

@@ -128,11 +128,56 @@ TEST_F(PregnancyTest, PlayedFromTheTipScreenToTheEndItBanksExactlyOneHundredCoin
         EXPECT_FALSE(l->getTopBar()->skipButton->isEnabled());
         ASSERT_TRUE(f.waitFor([&] { return !l->isToolPending(Level::Fan); }, 6));
         EXPECT_EQ(Store::get()->getInt(keys::kWinCoins), 100);
+        // The level counts as passed only once the balloons have flown.
+        EXPECT_FALSE(Store::get()->getBool(keys::kLevelPassed[1]));
+        ASSERT_TRUE(f.waitFor([&] { return h().find("cong_done1.png") != nullptr; }, 20));
+        EXPECT_TRUE(Store::get()->getBool(keys::kLevelPassed[1]));
         f.playEndToMap();
         if (HasFatalFailure()) return;
         EXPECT_EQ(Store::get()->getInt(keys::kMyCoins), 100);
         EXPECT_TRUE(Store::get()->getBool(keys::kLevelPassed[1]));
         EXPECT_EQ(GameSharedService::getGameInstance()->lastPassedLevel, 1);
+    }
+}
+
+TEST_F(PregnancyTest, TheVisitIsLoggedBeforeTheAdvertAndTheGiftAndTheHelpKeepToTheirCorners) {
+    for (caretest::Surface c : caretest::kSurfaces) {
+        SCOPED_TRACE(caretest::nameOf(c));
+        start(offscreen::sized(c.w, c.h));
+        h().takeEvents();
+        caretest::enterLevel(1, 20, keys::kUnlockFan, false, 1);
+        h().step(2);
+        Level* l = level();
+        std::vector<std::string> asked;
+        for (const offscreen::Event& e : h().takeEvents())
+            if (e.kind == offscreen::Event::Kind::Java &&
+                (e.name == "showInmobi" ||
+                 (e.name == "logFlurryEvent" && e.args == std::vector<std::string>{"YL_PregnantWomenScene"})))
+                asked.push_back(e.name);
+        ASSERT_GE(asked.size(), 2u);
+        EXPECT_EQ(asked[0], "logFlurryEvent");
+        EXPECT_EQ(asked[1], "showInmobi");
+
+        // The design fits the window; the corner layer stands at its top left,
+        // the help picture's layer at its top right.
+        const Size win = h().windowSize();
+        const float k = std::min(win.width / kSizeDevice.width, win.height / kSizeDevice.height);
+        const float W = kSizeDevice.width, H = kSizeDevice.height, s = sizeScale;
+        const Rect gift = offscreen::Harness::boxOf(h().find("ui_gift.png"));
+        const float giftWidth = Sprite::create("ui_gift.png")->getContentSize().width;
+        EXPECT_NEAR(gift.midX(), k * (W - giftWidth / 2), 0.01f);
+        EXPECT_NEAR(gift.midY(), win.height - k * H / 2, 0.01f);
+
+        WVTouchableSprite* oil = l->toolAt(Level::OliveOil);
+        const Vec2 at = offscreen::Harness::centerOf(oil);
+        h().down(1, at);
+        h().step(30);
+        const Rect help = offscreen::Harness::boxOf(h().find("help_08.png"));
+        const float strip = Sprite::create("ui_ad.png")->getContentSize().height;
+        EXPECT_NEAR(help.maxX(), win.width, 0.01f);
+        EXPECT_NEAR(help.maxY(), win.height - k * (strip + 20 * s) - 0.6f * help.size.height, 0.01f);
+        h().up(1, at);
+        h().step();
     }
 }
 

@@ -68,8 +68,13 @@ Scene* ORB_CareScene::sceneWith(ORB_CareScene* layer) {
 
 bool ORB_CareScene::init() {
     if (!KXIAPScene::init()) return false;
-    JQAD::showInmobi();
-    JQAD::logFlurryEvent(level_.className);
+    if (level_.eventBeforeAdvert) {
+        JQAD::logFlurryEvent(level_.className);
+        JQAD::showInmobi();
+    } else {
+        JQAD::showInmobi();
+        JQAD::logFlurryEvent(level_.className);
+    }
     designSize = kSizeDevice;
 
     bodyLayer = Layer::create();
@@ -80,7 +85,10 @@ bool ORB_CareScene::init() {
     bookLayer = Layer::create();
     for (Layer* l : {bodyLayer.get(), giftLayer.get(), toolLayer.get(), balloonLayer.get()})
         KXUtilities::scaleLayerToMiddleBottom(l, designSize);
-    KXUtilities::scaleLayerToLeftTop(stripLayer, designSize);
+    if (level_.cornerLayout)
+        KXUtilities::scaleLayerToRightTop(stripLayer, designSize);
+    else
+        KXUtilities::scaleLayerToLeftTop(stripLayer, designSize);
     KXUtilities::scaleLayerToLeftTop(bookLayer, designSize);
 
     adStrip = Sprite::create("ui_ad.png");
@@ -88,7 +96,10 @@ bool ORB_CareScene::init() {
         adStrip->setAnchorPoint({0, 1});
         adStrip->setPosition(0, H());
         adStrip->setScaleX(W() / adStrip->getContentSize().width);
-        stripLayer->addChild(adStrip);
+        if (level_.cornerLayout)
+            bookLayer->addChild(adStrip, 1);
+        else
+            stripLayer->addChild(adStrip);
         KXUtilities::extendStripToWindowEdges(adStrip);
     }
 
@@ -101,7 +112,7 @@ bool ORB_CareScene::init() {
     playBoyZhaYanAnimation();
     schedule([this](float) { playBoyZhaYanAnimation(); }, blinkKey(Boy), float(sys::lrand48() % 3 + 3));
 
-    giftItem = addMiniGameButton(giftLayer);
+    giftItem = addMiniGameButton(level_.cornerLayout ? bookLayer.get() : giftLayer.get());
     if (giftItem && giftItem->getParent()) {
         const Size item = giftItem->getContentSize();
         const float x = level_.giftLeft ? 0.5f * item.width : W() - 0.5f * item.width;
@@ -200,7 +211,6 @@ void ORB_CareScene::didEndMovingSprite(WVTouchableSprite* tool) {
     removeIconPicture();
     tool->setScale(kDeskScale);
     sendHome(i, tool);
-    if (!toolPending[std::size_t(i)]) retire(tool);
     if (topBar) topBar->showSkipButton(true);
 }
 
@@ -245,11 +255,11 @@ void ORB_CareScene::afterMovetooTarget(Node* element, WVTouchableSprite* tool) {
 }
 
 void ORB_CareScene::nextTool(int index) {
+    retire(toolAt(index));
     if (index + 1 >= toolCount()) {
         onToolBarClickNextCoins();
         return;
     }
-    retire(toolAt(index));
     setToolStatus(true, toolAt(index + 1));
 }
 
@@ -419,32 +429,46 @@ void ORB_CareScene::playButtonSound() { Audio::get()->playEffect("sub_button.wav
 
 void ORB_CareScene::onToolBarClickNextCoins() {
     if (finished_) return;
-    finished_ = true;
     auto* shared = GameSharedService::getGameInstance();
     shared->lastPassedLevel = level_.number;
-    Store::get()->setBool(keys::kLevelPassed[level_.number], true);
-    Store::get()->flush();
-    YL_CheerfulBalloon* balloons = YL_CheerfulBalloon::create();
-    balloons->setCheerfulBalloonDelegate(this);
-    if (level_.newBornEnd) {
-        if (topBar && topBar->doneButton) {
-            topBar->doneButton->stopAllActions();
-            topBar->doneButton->setScale(1.0f);
-        }
-        shared->newBornToolItems.clear();
-        for (ToolItemInfoClass* item : toolItems) shared->newBornToolItems.push_back(item);
-        Director::get()->getRunningScene()->addChild(balloons, economy::kCongratulationsZ);
+    storePassed();
+    if (!level_.newBornEnd) {
+        raiseBalloons();
         return;
     }
+    finished_ = true;
+    if (topBar && topBar->doneButton) {
+        topBar->doneButton->stopAllActions();
+        topBar->doneButton->setScale(1.0f);
+    }
+    shared->newBornToolItems.clear();
+    for (ToolItemInfoClass* item : toolItems) shared->newBornToolItems.push_back(item);
+    YL_CheerfulBalloon* balloons = YL_CheerfulBalloon::create();
+    balloons->setCheerfulBalloonDelegate(this);
+    Director::get()->getRunningScene()->addChild(balloons, economy::kCongratulationsZ);
+}
+
+void ORB_CareScene::storePassed() {
+    Store::get()->setBool(keys::kLevelPassed[level_.number], true);
+    Store::get()->flush();
+}
+
+void ORB_CareScene::raiseBalloons() {
+    if (finished_) return;
+    finished_ = true;
     if (toolBook) toolBook->closeResultDialog();
+    YL_CheerfulBalloon* balloons = YL_CheerfulBalloon::create();
+    balloons->setCheerfulBalloonDelegate(this);
     balloonLayer->addChild(balloons, 160);
 }
 
-void ORB_CareScene::CheerfulBalloonActionEnd() {
-    YL_Congratulations* congratulations = YL_Congratulations::create(false);
+void ORB_CareScene::congratulate(bool withClose) {
+    YL_Congratulations* congratulations = YL_Congratulations::create(withClose);
     congratulations->setCongratulationsDelegate(this);
     Director::get()->getRunningScene()->addChild(congratulations, economy::kCongratulationsZ);
 }
+
+void ORB_CareScene::CheerfulBalloonActionEnd() { congratulate(false); }
 
 void ORB_CareScene::okCongratulationsAlert() {
     if (toolBook) toolBook->showDialog(true);
@@ -463,9 +487,6 @@ void ORB_CareScene::onToolBarClickSkipCoins() {
         shared->newBornToolItems.clear();
         for (ToolItemInfoClass* item : toolItems) shared->newBornToolItems.push_back(item);
     }
-    Store::get()->setBool(keys::kLevelPassed[level_.number], true);
-    Store::get()->flush();
-    YL_Congratulations* congratulations = YL_Congratulations::create(true);
-    congratulations->setCongratulationsDelegate(this);
-    Director::get()->getRunningScene()->addChild(congratulations, economy::kCongratulationsZ);
+    storePassed();
+    congratulate(true);
 }

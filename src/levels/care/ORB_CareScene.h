@@ -72,6 +72,12 @@ struct LevelInfo {
     // The gift button at the lower left instead of the lower right.
     bool giftLeft = false;
     int sceneLayerZ = 1;  // the scene layer's own depth in the scene
+    // The check-up room: the ad strip and the gift button stand in the corner
+    // layer (the book's), and the strip layer, pinned to the top right, holds
+    // only the help picture.
+    bool cornerLayout = false;
+    // The visit is logged before the advert is asked for.
+    bool eventBeforeAdvert = false;
     // The arrows rest a moment after fading out before they fade in again.
     bool arrowsRest = true;
 };
@@ -147,7 +153,7 @@ protected:
     // The level's own parts.
     virtual void initBody() = 0;
     // The desk: one tool per table row, the first one due, then the level's extras.
-    void initTool();
+    virtual void initTool();
     // After the table's tools are made: trays, tips, the lock's carrier.
     virtual void initToolExtras() {}
     // The tool's move handler.
@@ -176,7 +182,8 @@ protected:
     // After tool i was counted: make the next one due (the last tool ends the level).
     virtual void nextTool(int index);
     // A finished tool stops answering touches. One that is still in the child's
-    // hand stays on until that drag ends, so that the end takes it home.
+    // hand stays on, so that the end of the drag takes it home, and the level's
+    // way home turns it off.
     void retire(WVTouchableSprite* tool);
     // Where the pulse's sparkle goes on a sprite, in its own space.
     virtual engine::Vec2 particlePoint(engine::Sprite* sprite);
@@ -203,6 +210,12 @@ protected:
     bool isLockedTool(const WVTouchableSprite* tool) const;
     void unlockIfDue();
     static void playButtonSound();
+    // The level's passed key, stored and flushed.
+    void storePassed();
+    // The book closes and the balloons rise; once a level.
+    void raiseBalloons();
+    // The congratulations over the running scene, with or without a close button.
+    void congratulate(bool withClose);
     float W() const { return designSize.width; }
     float H() const { return designSize.height; }
 

@@ -159,12 +159,12 @@ void YL_PregnantWomenScene::didEndMovingSprite(WVTouchableSprite* tool) {
 
 void YL_PregnantWomenScene::goHome(WVTouchableSprite* tool, float duration) {
     tool->runAction(sequence(moveTo(duration, homePoint(toolIndex(tool))),
-                             call([this, tool] { toolMoveToDeskCallback(tool); })));
+                             call([this, tool] { toolsMoveToDeskCallback(tool); })));
 }
 
 // --- the desk return ---------------------------------------------------------
 
-void YL_PregnantWomenScene::toolMoveToDeskCallback(WVTouchableSprite* tool) {
+void YL_PregnantWomenScene::toolsMoveToDeskCallback(WVTouchableSprite* tool) {
     const int i = toolIndex(tool);
     arrow->setVisible(false);
     removeIconPicture();
@@ -226,7 +226,7 @@ void YL_PregnantWomenScene::toolsGanlanyouCallback() {
     toolLayer->reorderChild(bottle, 4);
     bottle->runAction(sequence(delay(0.5f), call([this] { toolsGanlanyouTumuo(); }),
                                spawn(moveTo(0.3f, homePoint(OliveOil)), rotateTo(0.2f, 0)),
-                               call([this, bottle] { toolMoveToDeskCallback(bottle); })));
+                               call([this, bottle] { toolsMoveToDeskCallback(bottle); })));
 }
 
 void YL_PregnantWomenScene::toolsGanlanyouTumuo() {
@@ -270,7 +270,7 @@ void YL_PregnantWomenScene::toolsGanlanyouTumuoEndCallback() {
     }
     olivePhase = false;
     done[OliveOil] = true;
-    toolMoveToDeskCallback(tools_[OliveOil]);
+    toolsMoveToDeskCallback(tools_[OliveOil]);
 }
 
 // --- clothes and thermometer -------------------------------------------------
@@ -283,7 +283,7 @@ void YL_PregnantWomenScene::wearClothes(WVTouchableSprite* tool) {
     clothes->setPosition(135 * sizeScale, bodySize.height - 786 * sizeScale);
     body->addChild(clothes);
     done[Clothes] = true;
-    toolMoveToDeskCallback(tool);
+    toolsMoveToDeskCallback(tool);
     tool->setVisible(false);
 }
 
@@ -300,7 +300,7 @@ void YL_PregnantWomenScene::takeTemperature(WVTouchableSprite* tool) {
                                 delay(0.5f), hide()));
     done[Thermometer] = true;
     tool->runAction(sequence(delay(1.7f), fadeTo(0, 255), moveTo(0.2f, homePoint(Thermometer)),
-                             call([this, tool] { toolMoveToDeskCallback(tool); })));
+                             call([this, tool] { toolsMoveToDeskCallback(tool); })));
 }
 
 // --- blood-pressure cuff -----------------------------------------------------
@@ -356,7 +356,7 @@ void YL_PregnantWomenScene::TakeBloodPressure() {
     toolLayer->reorderChild(tool, 4);
     done[Cuff] = true;
     tool->runAction(sequence(delay(0.2f), moveTo(0.3f, homePoint(Cuff)),
-                             call([this, tool] { toolMoveToDeskCallback(tool); })));
+                             call([this, tool] { toolsMoveToDeskCallback(tool); })));
     unschedule("TakeBloodPressure");
     gauge->runAction(moveTo(0.3f, {-gauge->getContentSize().width, gauge->getPositionY()}));
     removeIconPicture();
@@ -399,7 +399,7 @@ void YL_PregnantWomenScene::yangqiLockEndCallback() {
     toolLayer->reorderChild(tool, 4);
     done[Oxygen] = true;
     tool->runAction(
-        sequence(moveTo(0.3f, homePoint(Oxygen)), call([this, tool] { toolMoveToDeskCallback(tool); })));
+        sequence(moveTo(0.3f, homePoint(Oxygen)), call([this, tool] { toolsMoveToDeskCallback(tool); })));
 }
 
 // --- vitamins and fruit ------------------------------------------------------
@@ -414,7 +414,7 @@ void YL_PregnantWomenScene::toolsWeitaminCallback() {
     tool->setOpacity(0);
     toolLayer->reorderChild(tool, 4);
     done[Vitamins] = true;
-    runAction(sequence(delay(0.2f), call([this, tool] { toolMoveToDeskCallback(tool); })));
+    runAction(sequence(delay(0.2f), call([this, tool] { toolsMoveToDeskCallback(tool); })));
 }
 
 void YL_PregnantWomenScene::toolsTipNeedEatShuiguo(bool advance) {
@@ -456,7 +456,7 @@ void YL_PregnantWomenScene::toolsEatShuiguoCallback() {
     toolLayer->reorderChild(fork, 4);
     if (fruitIndex == lastFruitIndex) done[Fork] = true;
     fork->runAction(sequence(delay(0.2f), moveTo(0.3f, homePoint(Fork)),
-                             call([this, fork] { toolMoveToDeskCallback(fork); })));
+                             call([this, fork] { toolsMoveToDeskCallback(fork); })));
 }
 
 // --- earphones and fan -------------------------------------------------------
@@ -472,7 +472,7 @@ void YL_PregnantWomenScene::playMusic(WVTouchableSprite* tool) {
     const Size s = tool->getContentSize();
     tool->runAction(sequence(moveTo(0.2f, {m.x - s.width / 2, m.y - s.height / 2}), delay(2),
                              moveTo(0.2f, homePoint(Earphones)),
-                             call([this, tool] { toolMoveToDeskCallback(tool); })));
+                             call([this, tool] { toolsMoveToDeskCallback(tool); })));
 }
 
 void YL_PregnantWomenScene::toolsPlayFenshanAnimation() {
@@ -490,5 +490,5 @@ void YL_PregnantWomenScene::blowFan(WVTouchableSprite* tool) {
     const Vec2 m = target(Fan);
     tool->runAction(sequence(moveTo(0.2f, {m.x, m.y + marker->getContentSize().height}), delay(4),
                              moveTo(0.2f, homePoint(Fan)),
-                             call([this, tool] { toolMoveToDeskCallback(tool); })));
+                             call([this, tool] { toolsMoveToDeskCallback(tool); })));
 }

@@ -43,6 +43,8 @@ constexpr care::LevelInfo kLevel{
     .lockKey = keys::kUnlockFan,
     .lockBook = "zgyf_dianfshan1.png",
     .sceneLayerZ = 13,
+    .cornerLayout = true,
+    .eventBeforeAdvert = true,
 };
 
 // Desk places are set from the pictures' sizes once they are loaded.
@@ -209,7 +211,8 @@ void YL_PregnantWomenScene::initPeople() {
 
 // --- the desk ----------------------------------------------------------------
 
-void YL_PregnantWomenScene::initToolExtras() {
+void YL_PregnantWomenScene::initTools() {
+    ORB_CareScene::initTool();
     const float s = sizeScale;
     const float page = pageWidth(designSize);
     auto h = [](Sprite* t) { return t->getContentSize().height; };
@@ -437,7 +440,7 @@ void YL_PregnantWomenScene::nextTool(int index) {
             tools_[Fan]->stopAllActions();
             stopPeopleAction();
             playSmileAction();
-            onToolBarClickNextCoins();
+            raiseBalloons();
             break;
     }
 }
@@ -447,6 +450,15 @@ void YL_PregnantWomenScene::nextTool(int index) {
 void YL_PregnantWomenScene::ccTouchesBegan(const std::vector<Touch*>& touches) {
     tapCuff(touches);
     if (!busy) ORB_CareScene::ccTouchesBegan(touches);
+}
+
+// The level is passed once the balloons have gone.
+void YL_PregnantWomenScene::CheerfulBalloonActionEnd() { onToolBarClickNextCoins(); }
+
+void YL_PregnantWomenScene::onToolBarClickNextCoins() {
+    GameSharedService::getGameInstance()->lastPassedLevel = level_.number;
+    storePassed();
+    congratulate(false);
 }
 
 void YL_PregnantWomenScene::closeCongratulationsAlert() {

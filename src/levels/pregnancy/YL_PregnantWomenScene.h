@@ -41,7 +41,10 @@ public:
 
     void didStartMovingSprite(WVTouchableSprite* tool) override;
     void didEndMovingSprite(WVTouchableSprite* tool) override;
-    void toolMoveToDeskCallback(WVTouchableSprite* tool) override;
+    // The desk return, when a tool is back home (the clothes at once).
+    void toolsMoveToDeskCallback(WVTouchableSprite* tool);
+    void CheerfulBalloonActionEnd() override;
+    void onToolBarClickNextCoins() override;
     void closeCongratulationsAlert() override;
     void bookInit() override;
 
@@ -94,7 +97,11 @@ public:
 
 protected:
     void initBody() override;
-    void initToolExtras() override;
+    // The shared set-up's tool step builds this desk.
+    void initTool() override { initTools(); }
+    // The table's tools, then the desk pictures, the player, the gauge, the
+    // marker, the arrow and the fan's lock.
+    void initTools();
     void moveTool(int index, WVTouchableSprite* tool) override;
     void startEffect(int index, WVTouchableSprite* tool) override {
         (void)index;
