@@ -119,8 +119,8 @@ TEST_F(StoreTest, DamagedFileIsSetAsideAndTheGameStartsFresh) {
     }
 }
 
-// A kv table that reads but refuses the flush's write would lose every flush of
-// the session; it is set aside like any damaged file when the store opens.
+// A kv table that reads but refuses the flush's write would lose every flush
+// until the game ends; it is set aside like any damaged file when the store opens.
 TEST_F(StoreTest, AKvTableThatRefusesWritesIsSetAside) {
     const char* schemas[] = {
         "CREATE TABLE data(key TEXT PRIMARY KEY, value); INSERT INTO data VALUES('My_Coins', 40);"

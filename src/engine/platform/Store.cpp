@@ -127,8 +127,8 @@ Store::Opened Store::load() {
 }
 
 // A kv table that reads but refuses the flush's own write (a view, a column the
-// game does not fill, a trigger that aborts) would lose every flush of the
-// session: it is damage. A write refused for want of room or of a lock is not,
+// game does not fill, a trigger that aborts) would lose every flush until the
+// game ends: it is damage. A write refused for want of room or of a lock is not,
 // and the file is kept.
 Store::Opened Store::tryWrite() {
     if (!exec(db_, "BEGIN IMMEDIATE")) return Opened::Ok;
