@@ -67,10 +67,17 @@ private:
     std::vector<std::string> log_;
 };
 
-// Runs the main loop until the condition holds or the time is up.
+// Runs the main loop until the condition holds or the time is up. The
+// condition runs with no lock of this file held, so it may take any lock that
+// a worker takes before it tells the test something.
 inline bool stepUntil(const std::function<bool()>& condition, double seconds = 10) {
-    Events none;
-    return none.waitFor([&](const std::vector<std::string>&) { return condition(); }, seconds);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        engine::Director::get()->mainLoop(false);
+    }
+    return true;
 }
 
 // A latch that answers wait only once opened (or after a bounded time).
