@@ -1,0 +1,57 @@
+// The leak checker walks a loaded module's thread-local block wherever the
+// allocator put it. The block is planted at the start of a page plus 16 bytes,
+// the one place where the sanitizer runtime, guessing the block's bounds from
+// the 16 bytes before it, reads its own chunk header as those bounds: the
+// checker then scans a nonsense range at exit and breaks down. The program
+// passes when the process ends cleanly, leak check included.
+#include <dlfcn.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+// Freed memory is handed out again at once, so that the block lands where it is
+// planted.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=0:thread_local_quarantine_size_kb=0";
+}
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s MODULE\n", argv[0]);
+        return 2;
+    }
+    void* module = dlopen(argv[1], RTLD_NOW);
+    if (!module) {
+        std::fprintf(stderr, "%s\n", dlerror());
+        return 2;
+    }
+    auto moduleBlock = reinterpret_cast<char* (*)()>(dlsym(module, "moduleBlock"));
+    if (!moduleBlock) return 2;
+
+    // Chunks of the block's size until one starts 16 bytes into a page; that
+    // one is freed for the block, the others are held until it is made.
+    std::vector<void*> held;
+    held.reserve(4096);
+    void* planted = nullptr;
+    while (!planted && held.size() < 4096) {
+        void* p = std::malloc(24);
+        if (reinterpret_cast<std::uintptr_t>(p) % 4096 == 16)
+            planted = p;
+        else
+            held.push_back(p);
+    }
+    std::free(planted);
+    char* block = moduleBlock();  // the thread's block is made on first use
+    for (void* p : held) std::free(p);
+    if (!planted || block != planted) {
+        std::fprintf(stderr, "the block was not planted (at %p, not %p)\n", static_cast<void*>(block),
+                     planted);
+        return 1;
+    }
+    block[0] = 1;
+    std::printf("block planted at %p; the leak check at exit follows\n", static_cast<void*>(block));
+    std::fflush(stdout);
+    return 0;
+}
