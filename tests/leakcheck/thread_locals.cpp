@@ -34,20 +34,21 @@ int main(int argc, char** argv) {
     // one is freed for the block, the others are held until it is made.
     std::vector<void*> held;
     held.reserve(4096);
-    void* planted = nullptr;
-    while (!planted && held.size() < 4096) {
+    void* spot = nullptr;
+    while (!spot && held.size() < 4096) {
         void* p = std::malloc(24);
         if (reinterpret_cast<std::uintptr_t>(p) % 4096 == 16)
-            planted = p;
+            spot = p;
         else
             held.push_back(p);
     }
-    std::free(planted);
+    const auto planted = reinterpret_cast<std::uintptr_t>(spot);
+    std::free(spot);
     char* block = moduleBlock();  // the thread's block is made on first use
     for (void* p : held) std::free(p);
-    if (!planted || block != planted) {
-        std::fprintf(stderr, "the block was not planted (at %p, not %p)\n", static_cast<void*>(block),
-                     planted);
+    if (!planted || reinterpret_cast<std::uintptr_t>(block) != planted) {
+        std::fprintf(stderr, "the block was not planted (at %p, not %#zx)\n", static_cast<void*>(block),
+                     std::size_t(planted));
         return 1;
     }
     block[0] = 1;
