@@ -1,4 +1,4 @@
 // A loaded module with a thread-local block of its own, as a GL driver has.
-thread_local char block[24];
+thread_local void* block[3];
 
-extern "C" char* moduleBlock() { return block; }
+extern "C" void** moduleBlock() { return block; }
