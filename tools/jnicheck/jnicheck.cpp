@@ -1,7 +1,9 @@
 // jnicheck: the game library inside a real JVM with -Xcheck:jni. It loads the
-// library through the Java part, makes every request of the bridge, has Java
-// call every native answer, and fails on any JNI warning that the VM prints.
+// library through the Java part, makes every request of the bridge and checks
+// that each reaches the Java method of its name and signature, has Java call
+// every native answer, and fails on any JNI warning that the VM prints.
 #include <jni.h>
+#include <jvmti.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,63 @@ void expect(bool ok, const std::string& what) {
 }
 
 fs::path programFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+// Every static call from native code into the VM, as "class.name signature" of
+// the method it reached, in order. The calls pass through the VM's own JNI
+// functions, which are kept to forward to.
+std::vector<std::string> reached;
+jvmtiEnv* jvmti = nullptr;
+const JNINativeInterface_* vmCalls = nullptr;
+
+std::string methodOf(JNIEnv* env, jmethodID method) {
+    char *name = nullptr, *signature = nullptr, *owner = nullptr;
+    jclass cls = nullptr;
+    std::string text = "an unknown method";
+    if (jvmti->GetMethodName(method, &name, &signature, nullptr) == JVMTI_ERROR_NONE &&
+        jvmti->GetMethodDeclaringClass(method, &cls) == JVMTI_ERROR_NONE &&
+        jvmti->GetClassSignature(cls, &owner, nullptr) == JVMTI_ERROR_NONE) {
+        std::string c(owner);  // "Lpackage/Class;"
+        text = c.substr(1, c.size() - 2) + "." + name + signature;
+    }
+    for (char* p : {name, signature, owner})
+        if (p) jvmti->Deallocate(reinterpret_cast<unsigned char*>(p));
+    if (cls) vmCalls->DeleteLocalRef(env, cls);
+    return text;
+}
+
+void JNICALL staticVoid(JNIEnv* env, jclass cls, jmethodID method, const jvalue* args) {
+    reached.push_back(methodOf(env, method));
+    vmCalls->CallStaticVoidMethodA(env, cls, method, args);
+}
+
+jboolean JNICALL staticBoolean(JNIEnv* env, jclass cls, jmethodID method, const jvalue* args) {
+    reached.push_back(methodOf(env, method));
+    return vmCalls->CallStaticBooleanMethodA(env, cls, method, args);
+}
+
+jobject JNICALL staticObject(JNIEnv* env, jclass cls, jmethodID method, const jvalue* args) {
+    reached.push_back(methodOf(env, method));
+    return vmCalls->CallStaticObjectMethodA(env, cls, method, args);
+}
+
+bool watchStaticCalls(JavaVM* vm) {
+    if (vm->GetEnv(reinterpret_cast<void**>(&jvmti), JVMTI_VERSION_1_2) != JNI_OK) return false;
+    jniNativeInterface* table = nullptr;
+    if (jvmti->GetJNIFunctionTable(&table) != JVMTI_ERROR_NONE) return false;
+    vmCalls = table;
+    static jniNativeInterface watched = *table;
+    watched.CallStaticVoidMethodA = staticVoid;
+    watched.CallStaticBooleanMethodA = staticBoolean;
+    watched.CallStaticObjectMethodA = staticObject;
+    return jvmti->SetJNIFunctionTable(&watched) == JVMTI_ERROR_NONE;
+}
+
+// One request of the bridge and the Java method it is for.
+struct Request {
+    const char* method;
+    const char* signature;
+    std::function<void()> make;
+};
 
 }  // namespace
 
@@ -76,48 +136,75 @@ int main() {
     expect(!pending() && renderer, "the renderer class loads the library");
     expect(shell::javaVM() == vm, "the library keeps the VM");
 
-    loadADJNI();
-    showADJNI(true);
-    showADJNI(false);
-    removeADJNI();
-    moveAdDownJNI();
-    moveAdTopJNI();
-    showADInterstritialJNI();
-    showInmobiJNI(true);
-    loadInmobiJNI();
-    showMCAdStickeeJNI(true, 2);
-    loadChartBoostJNI(true);
-    showTJJNI();
-    showMoreAppJNI();
-    logFlurryEventJNI("MiniGamesFromGame");
-    logFlurryTimedEventJNI("MiniGames");
-    endFlurryTimedEventJNI("MiniGames");
-    showNativeShareUIJNI("Look \xe2\x9c\xa8", "/tmp/screen.png");
-    shareByEmailWithFileJNI("/tmp/screen.png");
+    // Every request reaches the method of its name and signature on the Java
+    // part itself: a lookup that misses drops the request without a word.
+    expect(watchStaticCalls(vm), "the static calls into the VM can be watched");
+    fs::path picture = scratch / "screen.png";
+    std::ofstream(picture) << "picture";
+    const std::string picturePath = picture.string();
+    constexpr const char* kS = "(Ljava/lang/String;)V";
+    const Request requests[] = {
+        {"loadAD", "()V", [] { loadADJNI(); }},
+        {"showAD", "(Z)V", [] { showADJNI(true); }},
+        {"showAD", "(Z)V", [] { showADJNI(false); }},
+        {"removeAD", "()V", [] { removeADJNI(); }},
+        {"moveAdDown", "()V", [] { moveAdDownJNI(); }},
+        {"moveAdTop", "()V", [] { moveAdTopJNI(); }},
+        {"showADInterstritial", "()V", [] { showADInterstritialJNI(); }},
+        {"showInmobi", "(Z)V", [] { showInmobiJNI(true); }},
+        {"loadInmobi", "()V", [] { loadInmobiJNI(); }},
+        {"showMCAdStickee", "(ZI)V", [] { showMCAdStickeeJNI(true, 2); }},
+        {"loadChartBoost", "(Z)V", [] { loadChartBoostJNI(true); }},
+        {"showTJ", "()V", [] { showTJJNI(); }},
+        {"showMoreApp", "()V", [] { showMoreAppJNI(); }},
+        {"logFlurryEvent", kS, [] { logFlurryEventJNI("MiniGamesFromGame"); }},
+        {"logFlurryTimedEvent", kS, [] { logFlurryTimedEventJNI("MiniGames"); }},
+        {"endFlurryTimedEvent", kS, [] { endFlurryTimedEventJNI("MiniGames"); }},
+        {"showNativeShareUI", "(Ljava/lang/String;Ljava/lang/String;)V",
+         [] { showNativeShareUIJNI("Look \xe2\x9c\xa8", "/tmp/screen.png"); }},
+        {"shareByEmailWithFile", kS, [] { shareByEmailWithFileJNI("/tmp/screen.png"); }},
+        {"saveToAlbumWithFile", kS, [&] { saveToAlbumWithFileJNI(picturePath.c_str()); }},
+        {"getAlbumPath", "()Ljava/lang/String;", [] { getAlbumPathJNI(); }},
+        {"showPickPhotoWindow", "()V", [] { showPickPhotoWindowJNI(); }},
+        {"canShare", "()Z", [] { canShareJNI(); }},
+        {"setLocalNotification", "(ILjava/lang/String;Ljava/lang/String;I)V",
+         [] { setLocalNotificationJNI(1, "", "Your Daily Bonus is ready! Get it Now!", 3600); }},
+        {"cancelLocalNotification", "(I)V", [] { cancelLocalNotificationJNI(1); }},
+        {"showLoadingIndicator", "()V", [] { showLoadingIndicatorJNI(); }},
+        {"hideLoadingIndicator", "()V", [] { hideLoadingIndicatorJNI(); }},
+        {"showExitConfirmDlg", "()V", [] { showExitConfirmDlgJNI(); }},
+        {"addToScreen", "()V", [] { addToScreenJNI(); }},
+        {"openYoyexUrl", "()V", [] { openYoyexUrlJNI(); }},
+        {"shouldShowReward", "()Z", [] { shouldShowRewardJNI(); }},
+        {"loadRewardRequest", kS, [] { loadRewardRequestJNI("0.99"); }},
+        {"cancleRewardRequest", "()V", [] { cancleRewardRequestJNI(); }},
+        {"openRewardUrl",
+         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+         [] { openRewardUrlJNI("a", "b", "c", "d", "e"); }},
+    };
+    GameSharedService* state = GameSharedService::getGameInstance();
+    for (const Request& r : requests) {
+        reached.clear();
+        r.make();
+        const std::string wanted = std::string(shell::kBridgeClass) + "." + r.method + r.signature;
+        std::string got;
+        for (const std::string& m : reached) got += " " + m;
+        expect(reached == std::vector<std::string>{wanted},
+               wanted + (reached.empty() ? " was not reached" : " was not reached alone:" + got));
+    }
+
+    // What the desktop's Java part answers.
     std::string album = getAlbumPathJNI();
     expect(album == (scratch / "LittleNursery").string() + "/",
            "album path under the pictures folder: " + album);
-    fs::path picture = scratch / "screen.png";
-    std::ofstream(picture) << "picture";
-    saveToAlbumWithFileJNI(picture.c_str());
     int saved = 0;
     for (const auto& e : fs::directory_iterator(album)) saved += e.path().extension() == ".png";
     expect(saved == 1, "the album holds the saved picture");
-    showPickPhotoWindowJNI();
     expect(canShareJNI(), "canShare answers true");
-    setLocalNotificationJNI(1, "", "Your Daily Bonus is ready! Get it Now!", 3600);
-    cancelLocalNotificationJNI(1);
-    showLoadingIndicatorJNI();
-    hideLoadingIndicatorJNI();
-    showExitConfirmDlgJNI();
-    addToScreenJNI();
-    openYoyexUrlJNI();
     expect(!shouldShowRewardJNI(), "shouldShowReward answers false");
-    GameSharedService* state = GameSharedService::getGameInstance();
+    state->rewardResponseArrived = false;
     loadRewardRequestJNI("0.99");
     expect(state->rewardResponseArrived && !state->rewardAvailable, "the offer wall answers: no offer");
-    cancleRewardRequestJNI();
-    openRewardUrlJNI("a", "b", "c", "d", "e");
     expect(!findJavaStaticMethod("noSuchMethod", "()V"), "a missing method is not found");
     expect(!env->ExceptionCheck(), "a missing method leaves no exception pending");
 

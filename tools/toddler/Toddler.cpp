@@ -1,6 +1,7 @@
 #include "Toddler.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <random>
 #include <set>
@@ -24,6 +25,21 @@ namespace toddler {
 namespace {
 
 char replay[512] = "";
+std::atomic<long> framesBack{0};
+
+// Frames one at a time, each counted as it comes back, so that the hang watch
+// times a single frame and never a whole run.
+void stepFrames(Harness& h, int n) {
+    for (int i = 0; i < n; ++i) {
+        h.step(1);
+        ++framesBack;
+    }
+}
+
+void drawFrame(Harness& h) {
+    h.draw(1);
+    ++framesBack;
+}
 
 class Toddler {
 public:
@@ -78,14 +94,14 @@ public:
                 interruptedTouch();
                 break;
             default:
-                h_.draw(1);
+                drawFrame(h_);
                 ++frames_;
                 break;
         }
     }
 
     void run(int n) {
-        h_.step(n);
+        stepFrames(h_, n);
         frames_ += n;
     }
 
@@ -284,18 +300,18 @@ std::optional<std::string> brokenNow(Harness& h) {
 // itself had under way (a tip screen opens its level 0.6 s after the tap) may
 // land on top of the title; then the title is opened once more.
 std::optional<std::string> stillAnswers(Harness& h) {
-    h.step(30);
-    h.draw(1);
+    stepFrames(h, 30);
+    drawFrame(h);
     for (int attempt = 0; attempt < 2 && !h.find("stare1.png"); ++attempt) {
         if (auto why = app::openSceneByName("title"); !why.empty()) return why;
-        h.step(60);
+        stepFrames(h, 60);
     }
     engine::Scene* title = Director::get()->getRunningScene();
     if (!title) return std::string("the title screen did not open");
     const auto titleId = title->objectId();
-    h.draw(1);
+    drawFrame(h);
     if (!h.tapPicture("stare1.png")) return std::string("the title screen shows no start button");
-    h.step(5);
+    stepFrames(h, 5);
     engine::Scene* next = Director::get()->getRunningScene();
     if (!next || next->objectId() == titleId) return std::string("the title's start button does not answer");
     return brokenNow(h);
@@ -309,6 +325,10 @@ void setCurrent(const Run& run, long step) {
 }
 
 const char* currentReplay() { return replay; }
+
+void clearCurrent() { replay[0] = 0; }
+
+long framesSoFar() { return framesBack.load(); }
 
 std::string replayLine(const Run& run) {
     return "--seed " + std::to_string(run.seed) + " --screen " + run.screen + " --size " +

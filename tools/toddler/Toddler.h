@@ -22,8 +22,13 @@ struct Failure {
 
 // What is being played now, for a crash or a hang to print.
 void setCurrent(const Run& run, long step);
-// The replay line of the run in play, for the crash and hang reports.
+// The replay line of the run in play, for the crash and hang reports; "" when
+// no run is in play.
 const char* currentReplay();
+void clearCurrent();
+
+// Frames that have come back so far, of every run: the hang watch's feed.
+long framesSoFar();
 
 // Plays the run on a fresh game; nothing when every check held. Frames played
 // are added to *framesPlayed.

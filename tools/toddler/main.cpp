@@ -8,7 +8,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <thread>
 
 #include "KillTest.h"
@@ -20,45 +22,70 @@
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/common_interface_defs.h>
+#include <sanitizer/lsan_interface.h>
 #define NURSERY_HAS_SANITIZER_HOOKS 1
 #endif
 
 namespace {
 
-void say(const char* a, const char* b = "") {
-    ssize_t ignored = write(2, a, std::strlen(a));
-    ignored = write(2, b, std::strlen(b));
+void say(std::initializer_list<const char*> parts) {
+    ssize_t ignored = 0;
+    for (const char* p : parts) ignored = write(2, p, std::strlen(p));
     ignored = write(2, "\n", 1);
     (void)ignored;
 }
 
 struct sigaction previous[32];
 
+// What the process is at, for a crash or a sanitizer's stop to name.
+enum class Stage { Playing, CheckingLeaks, Exiting };
+std::atomic<Stage> stage{Stage::Playing};
+
+void sayWhere(const char* what) {
+    switch (stage.load()) {
+        case Stage::CheckingLeaks:
+            // A leak found is answered in finish(); a stop here is the
+            // checker's own breakdown.
+            say(
+                {"nursery-toddler: the leak checker itself failed (its own error is above), not the game; "
+                 "the runs' results are above, and leaks were neither found nor ruled out"});
+            return;
+        case Stage::Exiting:
+            say({"nursery-toddler: ", what, " on the way out, after the play and its leak check"});
+            return;
+        case Stage::Playing:
+            break;
+    }
+    if (*toddler::currentReplay())
+        say({"nursery-toddler: ", what, ", replay with ", toddler::currentReplay()});
+    else
+        say({"nursery-toddler: ", what, " outside any run"});
+}
+
 // A crash prints what was being played, then lets the crash go on as before
 // (the sanitizers' own report included).
 void onCrash(int sig) {
-    say("nursery-toddler: crashed, replay with ", toddler::currentReplay());
+    sayWhere("crashed");
     sigaction(sig, &previous[sig], nullptr);
     if (sig == SIGABRT) raise(sig);
 }
 
-void onDeath() { say("nursery-toddler: failed, replay with ", toddler::currentReplay()); }
+void onDeath() { sayWhere("failed"); }
 
-std::atomic<long> progress{0};
-
-// A frame that does not come back within the budget is a hang.
+// A frame that does not come back within the budget is a hang; the leak check
+// and the exit after the play play no frames.
 void watch(int seconds) {
     std::thread([seconds] {
         long seen = -1;
         auto since = std::chrono::steady_clock::now();
         for (;;) {
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
-            long now = progress.load();
-            if (now != seen) {
+            long now = toddler::framesSoFar();
+            if (now != seen || stage != Stage::Playing) {
                 seen = now;
                 since = std::chrono::steady_clock::now();
             } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(seconds)) {
-                say("nursery-toddler: hung, replay with ", toddler::currentReplay());
+                say({"nursery-toddler: hung, replay with ", toddler::currentReplay()});
                 _exit(3);
             }
         }
@@ -66,6 +93,25 @@ void watch(int seconds) {
 }
 
 bool parseSize(const std::string& s, int& w, int& h) { return std::sscanf(s.c_str(), "%dx%d", &w, &h) == 2; }
+
+// Ends the process with the status of the play, once the leak checker has
+// looked over the memory that is left. The check is made here, before the one
+// at exit, so that a checker that breaks down is told apart from the game.
+[[noreturn]] void finish(int status) {
+    toddler::clearCurrent();
+    std::fflush(stdout);
+#ifdef NURSERY_HAS_SANITIZER_HOOKS
+    stage = Stage::CheckingLeaks;
+    const int leaked = __lsan_do_recoverable_leak_check();
+    if (leaked) {
+        std::printf("FAIL: memory leaked (the leak checker's report is above)\n");
+        std::fflush(stdout);
+        std::_Exit(1);  // not a second report at exit
+    }
+#endif
+    stage = Stage::Exiting;
+    std::exit(status);
+}
 
 }  // namespace
 
@@ -95,7 +141,7 @@ int main(int argc, char** argv) {
     (void)onDeath;
 #endif
 
-    if (kills > 0) return toddler::killTest(seed, kills);
+    if (kills > 0) finish(toddler::killTest(seed, kills));
 
     if (screens.empty()) screens = app::sceneNames();
     if (sizes.empty()) sizes = {"480x800", "1080x2400", "768x1024"};
@@ -112,10 +158,9 @@ int main(int argc, char** argv) {
                 toddler::Run run{s, screen, 480, 800, frames};
                 if (!parseSize(size, run.width, run.height)) {
                     std::fprintf(stderr, "nursery-toddler: --size must be WxH, such as 480x800\n");
-                    return 2;
+                    finish(2);
                 }
                 auto failure = toddler::play(run, &played);
-                ++progress;
                 // A closed game leaves no engine object behind but the
                 // services that live as long as the process, once the values
                 // they carry between screens are let go (the delivery room's
@@ -131,7 +176,7 @@ int main(int argc, char** argv) {
                                 failure->step, failure->what.c_str(), toddler::replayLine(run).c_str());
                     std::fflush(stdout);
                     ++faults;
-                    if (!keepGoing) return 1;
+                    if (!keepGoing) finish(1);
                 }
             }
         }
@@ -139,5 +184,5 @@ int main(int argc, char** argv) {
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::printf("%s: %ld runs, %ld frames in %.1f s, %ld faults\n", faults ? "FAIL" : "ok", runs, played,
                 secs, faults);
-    return faults ? 1 : 0;
+    finish(faults ? 1 : 0);
 }
