@@ -49,6 +49,10 @@ struct Run {
     std::string file, screen;
 };
 
+// Set by Ctrl-C or a termination request: the runs under way are ended and
+// the copies removed.
+volatile sig_atomic_t stopping = 0;
+
 // Exit statuses of a child run.
 constexpr int kPlayed = 0, kNotOpened = 10, kNoLaunch = 11;
 
@@ -176,8 +180,10 @@ public:
     template <class Done>
     void run(const std::vector<Run>& runs, bool noteOpened, Done done) {
         std::size_t next = 0;
-        while (next < runs.size() || !busy_.empty()) {
-            while (next < runs.size() && !free_.empty()) start(runs[next++], noteOpened);
+        while ((next < runs.size() && !stopping) || !busy_.empty()) {
+            while (next < runs.size() && !free_.empty() && !stopping) start(runs[next++], noteOpened);
+            if (stopping)
+                for (auto& [child, b] : busy_) kill(child, SIGKILL);
             reap(done);
         }
     }
@@ -241,7 +247,7 @@ private:
         if (!b.run.file.empty())  // the copy is made whole again
             fs::copy_file(fs::path(s_.assets) / b.run.file, fs::path(copyOf(b.worker)) / b.run.file,
                           fs::copy_options::overwrite_existing);
-        done(b.run, b.worker, describe(status, b.hung));
+        if (!stopping) done(b.run, b.worker, describe(status, b.hung));
         free_.push_back(b.worker);
     }
 
@@ -276,6 +282,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (s.screens.empty()) s.screens = app::sceneNames();
+
+    struct sigaction stop {};
+    stop.sa_handler = [](int) { stopping = 1; };
+    sigaction(SIGINT, &stop, nullptr);
+    sigaction(SIGTERM, &stop, nullptr);
 
     char pattern[] = "/tmp/nursery-sweep-XXXXXX";
     if (!mkdtemp(pattern)) return 2;
@@ -321,6 +332,7 @@ int main(int argc, char** argv) {
     }
     std::error_code ec;
     fs::remove_all(work, ec);
+    if (stopping) return 130;
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::printf("%s: %d faults in %.1f s\n", faults ? "FAIL" : "ok", faults, secs);
     return faults ? 1 : 0;
