@@ -12,6 +12,7 @@
 #include <random>
 
 #include "GameTest.h"
+#include "common/DamagedAssets.h"
 #include "common/RecordingAudio.h"
 #include "engine/app/Director.h"
 #include "engine/platform/Audio.h"
@@ -182,15 +183,6 @@ TEST_F(LaunchTest, ANewSurfaceKeepsTheRunningScene) {
     for (auto& e : h().takeEvents()) EXPECT_NE(e.kind, Event::Kind::Music) << e.name;
 }
 
-// A stand-in for the baked asset folder at `dir`: links to every entry of the
-// real one, so that a test can damage one file of it without touching the rest.
-void linkAssets(const std::filesystem::path& dir) {
-    namespace fs = std::filesystem;
-    fs::create_directories(dir);
-    for (const auto& entry : fs::directory_iterator(std::getenv("NURSERY_ASSETS")))
-        fs::create_symlink(entry.path(), dir / entry.path().filename());
-}
-
 // What the desktop program says and its exit status when started on a folder.
 std::pair<std::string, int> runDesktop(const std::string& assets) {
     namespace fs = std::filesystem;
@@ -234,10 +226,7 @@ TEST_F(LaunchTest, AFolderThatCannotServeTheGameIsRefusedAtStart) {
     };
     for (const Case& c : cases) {
         const std::string dir = scratchFolder("assets") + "/assets";
-        linkAssets(dir);
-        fs::remove(dir + "/pt_play4.png");
-        std::ofstream(dir + "/pt_play4.png", std::ios::binary)
-            .write(reinterpret_cast<const char*>(c.picture.data()), std::streamsize(c.picture.size()));
+        testing_assets::damagedAssets(dir, "pt_play4.png", {c.picture.begin(), c.picture.end()});
         if (c.dropList) fs::remove(dir + "/assets.json");
         Options o;
         o.assets = dir;
@@ -260,7 +249,7 @@ TEST_F(LaunchTest, AFolderThatCannotServeTheGameIsRefusedAtStart) {
     }
     // The intact folder still starts.
     const std::string whole = scratchFolder("assets") + "/assets";
-    linkAssets(whole);
+    testing_assets::damagedAssets(whole, "pt_play4.png", {play.begin(), play.end()});
     Options o;
     o.assets = whole;
     start(o);

@@ -90,29 +90,37 @@ void ORB_StartScene::addElements() {
         title_->runAction(spawn(fadeIn(1.0f), scaleTo(1.0f, largeArt ? 0.8f : 1.0f)));
     }
 
-    auto* mini = kit::addButtonInOwnMenu(
-        leftBottom_, "pt_play4.png", "pt_play5.png", {}, [this](Object*) { toMini(); }, 3);
-    Size m = mini->getContentSize();
-    mini->setPosition(m.width * 0.5f, m.height * 0.5f);
+    // A button whose picture cannot be loaded is left out; the others stay.
+    Size m;
+    if (auto* mini = kit::addButtonInOwnMenu(
+            leftBottom_, "pt_play4.png", "pt_play5.png", {}, [this](Object*) { toMini(); }, 3)) {
+        m = mini->getContentSize();
+        mini->setPosition(m.width * 0.5f, m.height * 0.5f);
+    }
 
     startItem_ = kit::addButtonInOwnMenu(
         leftBottom_, "stare1.png", "stare2.png", {}, [this](Object*) { toStart(); }, 2, &startMenu_);
-    startItem_->setPosition(float(W * 1.2), float(H * 0.32));
-    startItem_->runAction(sequence(delay(0.3f), moveTo(0.5f, {float(W * 0.55), float(H * 0.32)})));
+    if (startItem_) {
+        startItem_->setPosition(float(W * 1.2), float(H * 0.32));
+        startItem_->runAction(sequence(delay(0.3f), moveTo(0.5f, {float(W * 0.55), float(H * 0.32)})));
+    }
 
     bool musicOn = GameSharedService::getGameInstance()->musicOn;
     musicItem_ = kit::addButtonInOwnMenu(
         rightTop_, musicOn ? "sound_1.png" : "sound_3.png", "sound_2.png", {}, [this](Object*) { toMusic(); },
         3);
-    Size mu = musicItem_->getContentSize();
-    musicItem_->setPosition(float(W - mu.width * 0.7), float(H - mu.height * 0.7));
+    if (musicItem_) {
+        Size mu = musicItem_->getContentSize();
+        musicItem_->setPosition(float(W - mu.width * 0.7), float(H - mu.height * 0.7));
+    }
 
-    auto* more = kit::addButtonInOwnMenu(leftTop_, "ui_btnn_1.png", "ui_btnn_2.png", {},
-                                         [this](Object*) { toMore(); });
-    Size mo = more->getContentSize();
-    more->setPosition(mo.width * 0.5f, H - mo.height * 0.5f);
-    more->runAction(repeatForever(sequence(scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1.0f), scaleTo(0.1f, 0.8f),
-                                           scaleTo(0.1f, 1.0f), delay(2.0f))));
+    if (auto* more = kit::addButtonInOwnMenu(leftTop_, "ui_btnn_1.png", "ui_btnn_2.png", {},
+                                             [this](Object*) { toMore(); })) {
+        Size mo = more->getContentSize();
+        more->setPosition(mo.width * 0.5f, H - mo.height * 0.5f);
+        more->runAction(repeatForever(sequence(scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1.0f), scaleTo(0.1f, 0.8f),
+                                               scaleTo(0.1f, 1.0f), delay(2.0f))));
+    }
 
     auto* normal = Scale9Sprite::create("ui_start.png");
     auto* lit = Scale9Sprite::create("ui_start1.png");

@@ -165,17 +165,21 @@ bool ORB_NewDressedScene::init() {
         KXUtilities::extendStripToWindowEdges(strip);
     }
 
+    // A button whose picture cannot be loaded is left out; the others stay.
     resetButton = MenuItemImage::create("reset1.png", "reset2.png", [this](Object*) { resetButtonClick(); });
-    kit::addInOwnMenu(buttonLayer, resetButton, 2);
-    const Size r = resetButton->getContentSize();
-    resetButton->setPosition(0.4f * r.width, H - 230 * s - 0.5f * r.height);
-    resetButton->setVisible(false);
+    if (resetButton) {
+        kit::addInOwnMenu(buttonLayer, resetButton, 2);
+        const Size r = resetButton->getContentSize();
+        resetButton->setPosition(0.4f * r.width, H - 230 * s - 0.5f * r.height);
+        resetButton->setVisible(false);
+    }
 
     std::vector<MenuItem*> left, right;
     for (int c = 0; c < kCategories; ++c) {
         const CategoryInfo& row = kCategoryTable[c];
         auto* button =
             MenuItemImage::create(row.button, row.buttonPressed, [this](Object* o) { menuCallBack(o); });
+        if (!button) continue;
         button->setTag(kFirstButtonTag + c);
         button->setScale(0.9f);
         categoryButtons[std::size_t(c)] = button;
@@ -316,7 +320,8 @@ void ORB_NewDressedScene::menuCallBack(Object* sender) {
         bar->setVisible(true);
         bar->runAction(moveTo(kSlide, {0.5f * W, -1.5f * H}));
     }
-    for (MenuItemImage* button : categoryButtons) button->setEnabled(false);
+    for (MenuItemImage* button : categoryButtons)
+        if (button) button->setEnabled(false);
     auto* item = dynamic_cast<Node*>(sender);
     category = item ? item->getTag() - 5999 : kNoCategory;
     if (category < 1 || category > kCategories) return setButtonTouched();
@@ -328,7 +333,8 @@ void ORB_NewDressedScene::menuCallBack(Object* sender) {
 }
 
 void ORB_NewDressedScene::setButtonTouched() {
-    for (MenuItemImage* button : categoryButtons) button->setEnabled(true);
+    for (MenuItemImage* button : categoryButtons)
+        if (button) button->setEnabled(true);
 }
 
 void ORB_NewDressedScene::resetButtonClick() {
@@ -466,7 +472,7 @@ void ORB_NewDressedScene::didMoveSprite(WVTouchableSprite* thumb) {
     playEffection();
     thumb->setVisible(false);
     thumb->setPosition(homePoints[std::size_t(c - 1)][std::size_t(i)]);
-    resetButton->setVisible(true);
+    if (resetButton) resetButton->setVisible(true);
 }
 
 void ORB_NewDressedScene::putOnMother(int c, int n) {

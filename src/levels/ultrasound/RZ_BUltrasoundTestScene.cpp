@@ -91,9 +91,11 @@ bool RZ::init() {
     schedule([this](float) { updateJingZiPosition(); }, "lens", 1.0f / 60);
 
     backButton = MenuItemImage::create("back1.png", "back2.png", [this](Object*) { onClickBack(); });
-    const Size back = backButton->getContentSize();
-    backButton->setPosition(0.5f * back.width, H - 70 * f - 0.5f * back.height);
-    kit::addInOwnMenu(controlLayer, backButton, 6);
+    if (backButton) {
+        const Size back = backButton->getContentSize();
+        backButton->setPosition(0.5f * back.width, H - 70 * f - 0.5f * back.height);
+        kit::addInOwnMenu(controlLayer, backButton, 6);
+    }
 
     if (Sprite* strip = Sprite::create("ui_ad.png")) {
         strip->setAnchorPoint({0, 1});

@@ -11,8 +11,9 @@ using namespace engine;
 
 bool Bird::init() {
     if (!Sprite::init()) return false;
+    // Without its picture the bird still flies, unseen, and the game plays on.
     picture_ = Sprite::create(MiniGameUtil::getBirdFlyPath("n1.png"));
-    if (!picture_) return false;
+    if (!picture_) picture_ = Sprite::create();
     Animation* flap = Animation::create();
     for (const char* frame : {"n1.png", "n2.png", "n3.png"})
         flap->addSpriteFrameWithFileName(MiniGameUtil::getBirdFlyPath(frame));

@@ -159,8 +159,8 @@ void MiniGameJumpLadderScene::oneGridItemClick() { jump(1); }
 void MiniGameJumpLadderScene::twoGridItemClick() { jump(2); }
 
 void MiniGameJumpLadderScene::setButtonsEnabled(bool on) {
-    oneStep_->setEnabled(on);
-    twoStep_->setEnabled(on);
+    for (MenuItem* button : {oneStep_, twoStep_})
+        if (button) button->setEnabled(on);
 }
 
 void MiniGameJumpLadderScene::jump(int n) {

@@ -114,8 +114,12 @@ void JumpGameLayer::didOperate() {
 }
 
 void JumpGameLayer::InitMatrix() {
-    while (jumper_ && designSize_.height > nextBase_ - jumper_->getPositionY())
+    // Each pattern raises the next base; one that could not stops the filling.
+    for (float before = -1;
+         jumper_ && nextBase_ > before && designSize_.height > nextBase_ - jumper_->getPositionY();) {
+        before = nextBase_;
         InitOneMatrix(createRandomInt(0, 5));
+    }
 }
 
 void JumpGameLayer::MatrixUpdate() {
@@ -136,9 +140,10 @@ int JumpGameLayer::patternFor(float nextBase) {
 void JumpGameLayer::InitOneMatrix(int k) {
     if (k < 0 || k >= kJumpPatternCount) return;
     const JumpPattern& m = kJumpPatterns[k];
+    // The platforms are spaced by this picture's size; without it they stand
+    // closer, and the climb goes on.
     Texture2D* cell = TextureCache::get()->addImage(MiniGameUtil::getJumpPath("d10.png"));
-    if (!cell) return;
-    const Size c = cell->contentSize();
+    const Size c = cell ? cell->contentSize() : Size{};
     const float w = designSize_.width;
     const float gx = dynamicValue(m.matrixDisX * 0.5f);
     const float gy = dynamicValue(m.matrixDisY * 0.5f);
