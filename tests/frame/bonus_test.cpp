@@ -164,21 +164,27 @@ TEST_F(BonusTest, TheSecondBonusAlwaysPaysFiveHundred) {
 
 // On a window of another shape than the board's, the boxes rise at the board's
 // own x and leave upwards for the board's height above the left edge.
-TEST_F(BonusTest, TheBoxesLeaveUpwardsToTheLeftEdge) {
-    start(offscreen::sized(768, 1024));
-    seed(passed(1, 1));  // the car stays: the map stays
-    waitingSince(86400, 1);
-    openMap();
-    takeBonus();
-    auto all = boxes();
-    ASSERT_EQ(all.size(), 3u);
-    Ref<Node> boxLayer(all[0]->getParent()->getParent());
-    const float fit = 1024.f / 768 * 320 / 480;  // the window's height over the board's
-    EXPECT_NEAR(boxLayer->getPositionX(), 160 - fit * 160, 0.01f);
-    h().step(60 * 5);
-    ASSERT_NE(map(), nullptr);
-    ASSERT_FALSE(layerOpen());
-    EXPECT_EQ(boxLayer->getPosition(), (Vec2{0, 480}));
+TEST_F(BonusTest, TheBoxesRestOnTheBottomAndLeaveUpwardsToTheLeftEdge) {
+    for (auto [w, hgt] : {std::pair{768, 1024}, std::pair{480, 800}}) {
+        SCOPED_TRACE(hgt);
+        start(offscreen::sized(w, hgt));
+        seed(passed(1, 1));  // the car stays: the map stays
+        waitingSince(86400, 1);
+        openMap();
+        takeBonus();
+        auto all = boxes();
+        ASSERT_EQ(all.size(), 3u);
+        Ref<Node> boxLayer(all[0]->getParent()->getParent());
+        // The board's 320 x 480 scaled to fit the window's 320 points of width.
+        const float fit = std::min(1.0f, float(hgt) / float(w) * 320 / 480);
+        EXPECT_NEAR(boxLayer->getPositionX(), 160 - fit * 160, 0.01f);
+        EXPECT_FLOAT_EQ(boxLayer->getPositionY(), 0) << "the boxes rest on the layer's own bottom edge";
+        h().step(60 * 5);
+        ASSERT_NE(map(), nullptr);
+        ASSERT_FALSE(layerOpen());
+        EXPECT_EQ(boxLayer->getPosition(), (Vec2{0, 480}));
+        TearDown();
+    }
 }
 
 TEST_F(BonusTest, TheTenthBonusRetiresTheButtonForGood) {

@@ -26,7 +26,10 @@ TEST_F(TipTest, EachLevelShowsItsPictureAndTitleUnderThePopUp) {
         SCOPED_TRACE(level);
         start();
         openTip(level);
-        EXPECT_NE(h().find("ui_tsjm_" + std::to_string(level) + ".png"), nullptr);
+        Node* picture = h().find("ui_tsjm_" + std::to_string(level) + ".png");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->getPosition(), (Vec2{0.5f * 320, 0.42f * 480}))
+            << "in the tip layer's design units";
         Node* title = h().find("ui_tsjm_" + std::to_string(level + 6) + ".png");
         ASSERT_NE(title, nullptr);
         h().step(1);

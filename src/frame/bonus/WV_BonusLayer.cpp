@@ -129,10 +129,9 @@ void WV_BonusLayer::InitBox() {
     boxMenu_->setPosition(0, 0);
     boxLayer_->addChild(boxMenu_);
 
-    // The board and its chests come to rest in the window's middle on every shape.
-    const float x = win.width * 0.5f - s * W * 0.5f, y = 0.5f * (win.height - s * H);
+    const float x = win.width * 0.5f - s * W * 0.5f;
     boxLayer_->setPosition(x, -H);
-    boxLayer_->runAction(sequence(moveTo(0.5f, {x, y}), call([this] {
+    boxLayer_->runAction(sequence(moveTo(0.5f, {x, 0}), call([this] {
                                       for (auto& box : boxes_) box->setEnabled(true);
                                   })));
 }

@@ -55,9 +55,7 @@ bool ORB_SelectLevelTipLayer::init(int level) {
 
     const float W = kSizeDevice.width, H = kSizeDevice.height;
     if (auto* picture = Sprite::create(tipPicture(level))) {
-        // A little under the window's middle on every shape, in this top-pinned layer's units.
-        const float high = Director::get()->getWinSize().height;
-        picture->setPosition(0.5f * W, (0.48f * high - getPositionY()) / getScale());
+        picture->setPosition(0.5f * W, 0.42f * H);
         addChild(picture, 0);
     }
     if (auto* banner = Sprite::create("ui_tsjm_bb.png")) {
