@@ -47,6 +47,9 @@ TEST_P(DressingPlayTest, DressedByTouchAndHandedToTheShowScreen) {
     EXPECT_EQ(worn(Dress), "yif_1.png");
     EXPECT_TRUE(atHome(level, 1, 0));
     EXPECT_TRUE(level->getResetButton()->isVisibleOnStage());
+    for (const char* picture : {"reset1.png", "reset2.png"})
+        EXPECT_TRUE(caretest::drawnInsideWindow(level->getResetButton(), picture, h().windowSize()))
+            << picture;
     wear(2, 1, motherSpot(0.5f, 0.55f));
     EXPECT_EQ(worn(Top), "sy_2.png");
     EXPECT_EQ(worn(Dress), "");

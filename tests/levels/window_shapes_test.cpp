@@ -112,4 +112,33 @@ TEST_F(WindowShapesTest, TheDeliveryRoomsSheetKeepsItsOwnWidth) {
     }
 }
 
+// The buttons and the counters' bars stand where their layouts put them, partly
+// past the window's sides; their pictures keep what is drawn inside it.
+TEST_F(WindowShapesTest, TheTopBarsButtonsAndCountersAreDrawnInsideTheWindow) {
+    // Each shown picture, and the one it turns into while it is pressed.
+    const struct {
+        const char* scene;
+        const char* picture;
+        const char* pressedPicture;
+    } shown[] = {
+        {"level:3", "skip1.png", "skip1.png"},
+        {"level:3", "bar.png", "bar.png"},
+        {"level:6", "done1.png", "done2.png"},
+        {"level:6", "bar.png", "bar.png"},
+    };
+    for (Shape s : kShapes) {
+        for (const auto& p : shown) {
+            SCOPED_TRACE(testing::Message()
+                         << s.width << "x" << s.height << " " << p.scene << " " << p.picture);
+            start(offscreen::sized(s.width, s.height));
+            ASSERT_EQ(app::openSceneByName(p.scene), "");
+            h().step(2);
+            ASSERT_FALSE(h().findAll(p.picture).empty());
+            for (Node* n : h().findAll(p.picture))
+                for (const char* picture : {p.picture, p.pressedPicture})
+                    EXPECT_TRUE(caretest::drawnInsideWindow(n, picture, h().windowSize())) << picture;
+        }
+    }
+}
+
 }  // namespace
