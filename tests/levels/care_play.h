@@ -3,6 +3,7 @@
 // level (congratulations, the final tool book) back to the map.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -12,7 +13,9 @@
 #include "app/SceneTable.h"
 #include "engine/app/Director.h"
 #include "engine/node/Layer.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Store.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "levels/care/ORB_CareScene.h"
@@ -46,6 +49,26 @@ inline std::string runningLayerClass() {
 
 inline Vec2 world(const Node* n, Vec2 local) { return n->convertToWorldSpace(local); }
 inline Vec2 worldOfPosition(const Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
+
+// Whether what the picture draws (its columns with any opacity) lies between the
+// window's sides when the picture fills the node's box.
+inline bool drawnInsideWindow(const Node* n, const char* picture, engine::Size window) {
+    engine::Ref<engine::Image> image = new engine::Image();
+    image->release();
+    if (!image->initWithFile(engine::FileUtils::get()->fullPathForFilename(picture))) return false;
+    const int w = image->width();
+    int first = w, last = -1;
+    for (int y = 0; y < image->height(); ++y)
+        for (int x = 0; x < w; ++x)
+            if (image->pixels()[(std::size_t(y) * w + x) * 4 + 3] > 16) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    const engine::Rect box = offscreen::Harness::boxOf(n);
+    const float k = box.size.width / float(w);
+    return last >= first && box.minX() + k * float(first) >= 0 &&
+           box.minX() + k * float(last + 1) <= window.width;
+}
 
 inline void setPurse(int coins, int gems) {
     auto* store = engine::Store::get();

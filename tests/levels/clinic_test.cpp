@@ -197,6 +197,20 @@ TEST_F(ClinicTest, TheTissueCanBeBoughtWhenDueEarlyOrOnAnEarlierVisit) {
     }
 }
 
+TEST_F(ClinicTest, TheTissueBoxCannotBeTappedBeforeItsTurnOnAnyShape) {
+    for (caretest::Surface c : caretest::kSurfaces) {
+        SCOPED_TRACE(caretest::nameOf(c));
+        Clinic* l = open(offscreen::sized(c.w, c.h));
+        const Size win = h().windowSize();
+        const Rect box = offscreen::Harness::boxOf(l->getTissueBox());
+        EXPECT_GE(box.minX(), win.width);
+        // A finger along the window's right edge at the box's height finds no shop.
+        for (float x : {win.width - 1, win.width - 10, win.width - 22}) h().tap({x, box.midY()});
+        h().step(30);
+        EXPECT_EQ(h().find("js_unlock1.png"), nullptr);
+    }
+}
+
 TEST_F(ClinicTest, SkipThenCloseLeavesTheLevelPlayable) {
     Clinic* c = open();
     Finger f = finger();

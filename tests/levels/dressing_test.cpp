@@ -23,6 +23,9 @@ bool atHome(ORB_NewDressedScene* level, int c, int i) {
 struct Surface {
     int width, height;
     float hold = 0;  // a slow child rests the finger before letting go
+    // How far right of the dressing room the show screen draws the family: the
+    // room stands on the bottom's left end, the show screen on its right end.
+    float showShift = 0;
 };
 
 class DressingPlayTest : public DressingTest, public ::testing::WithParamInterface<Surface> {};
@@ -44,6 +47,9 @@ TEST_P(DressingPlayTest, DressedByTouchAndHandedToTheShowScreen) {
     EXPECT_EQ(worn(Dress), "yif_1.png");
     EXPECT_TRUE(atHome(level, 1, 0));
     EXPECT_TRUE(level->getResetButton()->isVisibleOnStage());
+    for (const char* picture : {"reset1.png", "reset2.png"})
+        EXPECT_TRUE(caretest::drawnInsideWindow(level->getResetButton(), picture, h().windowSize()))
+            << picture;
     wear(2, 1, motherSpot(0.5f, 0.55f));
     EXPECT_EQ(worn(Top), "sy_2.png");
     EXPECT_EQ(worn(Dress), "");
@@ -77,8 +83,9 @@ TEST_P(DressingPlayTest, DressedByTouchAndHandedToTheShowScreen) {
     EXPECT_EQ(worn(BoyShoes), "ybxz_2.png");
     for (int c = 4; c <= 6; ++c) EXPECT_TRUE(atHome(level, c, 0) && atHome(level, c, 1)) << c;
 
-    // Done: the family stands on the show screen where she stood, dressed, and
-    // nothing that the level started runs on her any more.
+    // Done: the family stands on the show screen dressed, where she stood or, on
+    // a tablet, shifted to the right end, and nothing that the level started runs
+    // on her any more.
     Sprite* mother = level->getMotherBody();
     const Rect before = h().boxOf(mother);
     ASSERT_TRUE(h().tapPicture("done1.png"));
@@ -87,7 +94,7 @@ TEST_P(DressingPlayTest, DressedByTouchAndHandedToTheShowScreen) {
     ASSERT_NE(show, nullptr);
     EXPECT_EQ(mother->getParent(), show->getContentNode());
     const Rect after = h().boxOf(mother);
-    EXPECT_NEAR(after.origin.x, before.origin.x, 0.01f);
+    EXPECT_NEAR(after.origin.x, before.origin.x + GetParam().showShift, 0.01f);
     EXPECT_NEAR(after.origin.y, before.origin.y, 0.01f);
     EXPECT_NEAR(after.size.width, before.size.width, 0.01f);
     for (const char* piece : {"yif_2.png", "bsy_2.png", "ybsy_1.png", "bxy_2.png", "ybxy_1.png", "bxz_1.png",
@@ -104,7 +111,8 @@ TEST_P(DressingPlayTest, DressedByTouchAndHandedToTheShowScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Surfaces, DressingPlayTest,
-                         ::testing::Values(Surface{480, 800}, Surface{1080, 2400, 0.5f}, Surface{768, 1024}),
+                         ::testing::Values(Surface{480, 800}, Surface{1080, 2400, 0.5f},
+                                           Surface{768, 1024, 0, 35.56f}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);

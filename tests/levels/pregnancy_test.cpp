@@ -9,6 +9,7 @@
 #include "engine/node/ProgressTimer.h"
 #include "engine/node/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "frame/bar/ORB_CommonTopToolBarLayer.h"
 #include "frame/end/YL_Congratulations.h"
 #include "levels/pregnancy/YL_PregnantWomenScene.h"
 #include "pregnancy_play.h"
@@ -179,6 +180,33 @@ TEST_F(PregnancyTest, TheVisitIsLoggedBeforeTheAdvertAndTheGiftAndTheHelpKeepToT
         h().up(1, at);
         h().step();
     }
+}
+
+TEST_F(PregnancyTest, TheRoomComesWithItsBookAndCarriesItsOwnTopBar) {
+    start();
+    Scene* scene = Level::scene();
+    ASSERT_NE(scene, nullptr);
+    Level* l = nullptr;
+    for (Node* n : scene->getChildren()) {
+        if (!l) l = dynamic_cast<Level*>(n);
+        EXPECT_EQ(dynamic_cast<ORB_CommonTopToolBarLayer*>(n), nullptr) << "a bar on the scene";
+    }
+    ASSERT_NE(l, nullptr);
+    // Both are there before the first frame, the bar on the room at depth 13 over
+    // the room's own layer.
+    ASSERT_NE(l->getToolBook(), nullptr);
+    ASSERT_NE(l->getTopBar(), nullptr);
+    EXPECT_EQ(l->getTopBar()->getParent(), l);
+    EXPECT_EQ(l->getTopBar()->getLocalZOrder(), 13);
+    EXPECT_EQ(l->getLocalZOrder(), 13);
+
+    // Played: the bar's skip button answers from its new parent.
+    Director::get()->replaceScene(scene);
+    h().step(2);
+    ASSERT_TRUE(h().tapPicture("skip1.png"));
+    h().step(30);
+    EXPECT_TRUE(Store::get()->getBool(keys::kLevelPassed[1]));
+    EXPECT_NE(h().find("cong_ok1.png"), nullptr);
 }
 
 TEST_F(PregnancyTest, AMissedToolGoesHomeAndIsDueAgainWithoutItsPulse) {

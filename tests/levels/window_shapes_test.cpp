@@ -1,6 +1,9 @@
-// The check-up room on the three window shapes: the room stands on the window's
+// The rooms on the window shapes: the check-up room stands on the window's
 // middle, the desk spans it, what waits off stage is out of sight, and the final
-// tool book opens full size on the bottom of the top-left layer.
+// tool book opens full size on the bottom of the top-left layer; the other rooms,
+// the dressing room and the show screen stand on the corners their layers are
+// pinned to.
+#include <algorithm>
 #include <iterator>
 
 #include "app/SceneTable.h"
@@ -68,6 +71,77 @@ TEST_F(WindowShapesTest, TheFinalBookOpensFullSizeOnTheBottomOfTheTopLeftLayer) 
         EXPECT_NEAR(book.size.width, pages[i].size.width, 0.01f);
         EXPECT_NEAR(book.size.height, pages[i].size.height, 0.01f);
         EXPECT_NE(h().find("exit1.png"), nullptr);
+    }
+}
+
+// On a tablet the window is 320 x 426.67 points and the 320 x 480 rooms are drawn
+// at 426.67 / 480 = 0.8889: a room pinned to the bottom's left end spans x 0 to
+// 284.44, its middle at 142.22; on the middle of the bottom edge its middle is the
+// window's, 160; on the right end it begins at 35.56, its middle at 177.78.
+TEST_F(WindowShapesTest, OnATabletEachRoomStandsOnTheCornerItsLayersArePinnedTo) {
+    const struct {
+        const char* scene;
+        const char* picture;
+        float midX;
+    } rooms[] = {
+        {"level:1", "mum_body_1.png", 160},     {"level:1", "zhuozi.png", 160},
+        {"level:2", "mum_body_1.png", 142.22f}, {"level:3", "baoyiliaobeij1.png", 142.22f},
+        {"level:3", "shoushu2.png", 142.22f},   {"level:4", "yugang.png", 142.22f},
+        {"level:4", "shoushu2.png", 142.22f},   {"level:5", "yiner.png", 142.22f},
+        {"level:5", "yiner_2.png", 142.22f},    {"level:5", "shoushu2.png", 142.22f},
+        {"level:6", "mum_body_2.png", 142.22f}, {"show", "mum_body_2.png", 177.78f},
+    };
+    for (const auto& room : rooms) {
+        SCOPED_TRACE(testing::Message() << room.scene << " " << room.picture);
+        start(offscreen::sized(768, 1024));
+        caretest::setPurse(0, 0);
+        ASSERT_EQ(app::openSceneByName(room.scene), "");
+        h().step(2);
+        EXPECT_NEAR(box(room.picture).midX(), room.midX, 0.01f);
+        TearDown();
+    }
+}
+
+TEST_F(WindowShapesTest, TheDeliveryRoomsSheetKeepsItsOwnWidth) {
+    for (Shape s : kShapes) {
+        SCOPED_TRACE(testing::Message() << s.width << "x" << s.height);
+        start(offscreen::sized(s.width, s.height));
+        ASSERT_EQ(app::openSceneByName("level:2"), "");
+        h().step(2);
+        Node* sheet = h().find("bz.png");
+        ASSERT_NE(sheet, nullptr);
+        const float fit = std::min(1.0f, h().windowSize().height / 480);
+        EXPECT_NEAR(box("bz.png").size.width, sheet->getContentSize().width * fit, 0.01f);
+        TearDown();
+    }
+}
+
+// The buttons and the counters' bars stand where their layouts put them, partly
+// past the window's sides; their pictures keep what is drawn inside it.
+TEST_F(WindowShapesTest, TheTopBarsButtonsAndCountersAreDrawnInsideTheWindow) {
+    // Each shown picture, and the one it turns into while it is pressed.
+    const struct {
+        const char* scene;
+        const char* picture;
+        const char* pressedPicture;
+    } shown[] = {
+        {"level:3", "skip1.png", "skip1.png"},
+        {"level:3", "bar.png", "bar.png"},
+        {"level:6", "done1.png", "done2.png"},
+        {"level:6", "bar.png", "bar.png"},
+    };
+    for (Shape s : kShapes) {
+        for (const auto& p : shown) {
+            SCOPED_TRACE(testing::Message()
+                         << s.width << "x" << s.height << " " << p.scene << " " << p.picture);
+            start(offscreen::sized(s.width, s.height));
+            ASSERT_EQ(app::openSceneByName(p.scene), "");
+            h().step(2);
+            ASSERT_FALSE(h().findAll(p.picture).empty());
+            for (Node* n : h().findAll(p.picture))
+                for (const char* picture : {p.picture, p.pressedPicture})
+                    EXPECT_TRUE(caretest::drawnInsideWindow(n, picture, h().windowSize())) << picture;
+        }
     }
 }
 

@@ -200,8 +200,11 @@ TEST_F(TiltTest, TheLaunchRises639PointsAndAFallOfMoreThanAScreenEndsTheGameOnce
 
 // On a squarer window the fit-scaled world is narrower than the window: it must
 // stand in the middle, and the camera must still hold the climbing jumper at
-// 40 % of the window's height rather than let it sink out of sight.
-TEST_F(TiltTest, OnASquarerWindowTheWorldIsCentredAndTheJumperHeldAtItsHeight) {
+// 40 % of the window's height. A camera that worked in window points would move
+// the world by the jumper's height while the world draws it at 0.8889 of it, so
+// the jumper would sink by a ninth of every point it climbed and leave the
+// window's bottom edge once it had climbed 1536 points, about three screens.
+TEST_F(TiltTest, OnASquarerWindowTheClimbingJumperStaysInSightAtItsHeight) {
     launch(768, 1024);
     const Size win = h().windowSize();
     Tilt* game = openFromHub();
@@ -210,17 +213,23 @@ TEST_F(TiltTest, OnASquarerWindowTheWorldIsCentredAndTheJumperHeldAtItsHeight) {
     const Rect world = offscreen::Harness::boxOf(game->level());
     EXPECT_NEAR(world.midX(), win.width / 2, 0.5f);
     int held = 0;
-    for (int frame = 0; frame < 900 && game->state() == Tilt::GameState::Running; ++frame) {
+    float highest = 0, worst = 0, leftAt = -1;
+    for (int frame = 0; frame < 1800 && game->state() == Tilt::GameState::Running; ++frame) {
         steer(game);
         h().step(1);
+        highest = std::max(highest, jumper_->getPositionY());
         if (jumper_->getPositionY() < kH) continue;  // still near the ground, which the camera shows
         ++held;
         const Vec2 seen = game->level()->convertToWorldSpace(jumper_->getPosition());
+        if (seen.y < 0 && leftAt < 0) leftAt = jumper_->getPositionY();
         // The camera steps before the jumper moves: it lags one frame's rise.
         const float lag = world.size.width / kW * std::fabs(jumper_->verticalSpeed());
-        ASSERT_NEAR(seen.y, 0.4f * win.height, lag + 0.5f) << "frame " << frame;
+        worst = std::max(worst, std::fabs(seen.y - 0.4f * win.height) - lag);
     }
+    EXPECT_EQ(leftAt, -1) << "the jumper left the window's bottom edge this many points up";
+    EXPECT_LT(worst, 0.5f) << "the farthest the jumper strayed from 40 % of the window's height";
     EXPECT_GT(held, 300);
+    EXPECT_GT(highest, 1536 * 1.5f) << "the climb goes well past where the jumper would sink out of sight";
 }
 
 TEST_F(TiltTest, LeavingOneEdgeComesBackAtTheOther) {

@@ -126,7 +126,7 @@ void Care::initBody() {
     const Size window = Director::get()->getWinSize();
 
     bedFrontLayer = Layer::create();
-    KXUtilities::scaleLayerToMiddleBottom(bedFrontLayer, designSize);
+    KXUtilities::scaleLayerToLeftbottom(bedFrontLayer, designSize);
     nightLayer = Layer::create();
 
     if (adStrip)

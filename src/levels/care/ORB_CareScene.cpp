@@ -60,9 +60,11 @@ Scene* ORB_CareScene::sceneWith(ORB_CareScene* layer) {
     scene->addChild(layer->stripLayer, z[3]);
     scene->addChild(layer->bookLayer, z[4]);
     scene->addChild(layer->balloonLayer, z[5]);
-    layer->topBar = ORB_CommonTopToolBarLayer::create(layer, true);
-    scene->addChild(layer->topBar, layer->level_.barZ);
-    layer->scheduleOnce([layer](float) { layer->bookInit(); }, "bookInit", 0.01f);
+    if (!layer->level_.cornerLayout) {
+        layer->topBar = ORB_CommonTopToolBarLayer::create(layer, true);
+        scene->addChild(layer->topBar, layer->level_.barZ);
+        layer->scheduleOnce([layer](float) { layer->bookInit(); }, "bookInit", 0.01f);
+    }
     return scene;
 }
 
@@ -83,8 +85,12 @@ bool ORB_CareScene::init() {
     toolLayer = Layer::create();
     balloonLayer = Layer::create();
     bookLayer = Layer::create();
-    for (Layer* l : {bodyLayer.get(), giftLayer.get(), toolLayer.get(), balloonLayer.get()})
-        KXUtilities::scaleLayerToMiddleBottom(l, designSize);
+    for (Layer* l : {bodyLayer.get(), giftLayer.get(), toolLayer.get(), balloonLayer.get()}) {
+        if (level_.cornerLayout)
+            KXUtilities::scaleLayerToMiddleBottom(l, designSize);
+        else
+            KXUtilities::scaleLayerToLeftbottom(l, designSize);
+    }
     if (level_.cornerLayout)
         KXUtilities::scaleLayerToRightTop(stripLayer, designSize);
     else
@@ -178,8 +184,7 @@ void ORB_CareScene::spanWindow(Sprite* desk, int z) {
     const float window = Director::get()->getWinSize().width;
     desk->setAnchorPoint({0.5f, 0});
     desk->setScaleX(window / desk->getContentSize().width / KXUtilities::calculateFitScaleTimes(designSize));
-    // The middle of the window, which is the middle of the design only on the design's shape.
-    desk->setPosition(toolLayer->convertToNodeSpace({0.5f * window, 0}).x, 0);
+    desk->setPosition(0.5f * W(), 0);
     toolLayer->addChild(desk, z);
 }
 

@@ -72,9 +72,10 @@ struct LevelInfo {
     // The gift button at the lower left instead of the lower right.
     bool giftLeft = false;
     int sceneLayerZ = 1;  // the scene layer's own depth in the scene
-    // The check-up room: the ad strip and the gift button stand in the corner
-    // layer (the book's), and the strip layer, pinned to the top right, holds
-    // only the help picture.
+    // The check-up room: its room layers stand on the middle of the bottom edge,
+    // the ad strip and the gift button in the corner layer (the book's), and the
+    // strip layer, pinned to the top right, holds only the help picture; the room
+    // builds its book and its top bar itself while it is set up.
     bool cornerLayout = false;
     // The visit is logged before the advert is asked for.
     bool eventBeforeAdvert = false;

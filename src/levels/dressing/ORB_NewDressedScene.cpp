@@ -152,8 +152,8 @@ bool ORB_NewDressedScene::init() {
     adLayer = Layer::create();
     designSize = kSizeDevice;
     const float W = designSize.width, H = designSize.height, s = sizeScale;
-    KXUtilities::scaleLayerToMiddleBottom(figureLayer, designSize);
-    KXUtilities::scaleLayerToMiddleBottom(barLayer, designSize);
+    KXUtilities::scaleLayerToLeftbottom(figureLayer, designSize);
+    KXUtilities::scaleLayerToLeftbottom(barLayer, designSize);
     KXUtilities::scaleLayerToLeftTop(buttonLayer, designSize);
     KXUtilities::scaleLayerToLeftTop(adLayer, designSize);
 

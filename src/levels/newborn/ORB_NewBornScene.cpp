@@ -2,8 +2,6 @@
 // its help pictures and prompts, the towel's lock and the level's end.
 #include "levels/newborn/ORB_NewBornScene.h"
 
-#include <algorithm>
-
 #include "engine/actions/Actions.h"
 #include "engine/app/Director.h"
 #include "engine/node/Sprite.h"
@@ -148,9 +146,6 @@ void NB::initBody() {
     if (Sprite* sheet = Sprite::create("bz.png")) {
         sheet->setAnchorPoint({0.5f, 0});
         sheet->setPosition(0.5f * W(), -0.17f * H());
-        // As wide as the window, which is wider than the design on squarer shapes.
-        const float wide = Director::get()->getWinSize().width / bodyLayer->getScale();
-        if (const float w = sheet->getContentSize().width; w > 0) sheet->setScaleX(std::max(1.0f, wide / w));
         bodyLayer->addChild(sheet, 2);
     }
 }

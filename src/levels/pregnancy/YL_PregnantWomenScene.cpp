@@ -158,6 +158,9 @@ bool YL_PregnantWomenScene::init() {
     // The gift button halfway up the right edge.
     if (giftItem && giftItem->getParent())
         giftItem->getParent()->setPosition(W() - giftItem->getContentSize().width / 2, H() / 2);
+    bookInit();
+    topBar = ORB_CommonTopToolBarLayer::create(this, true);
+    addChild(topBar, kLevel.barZ);
     return true;
 }
 

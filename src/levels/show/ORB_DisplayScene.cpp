@@ -88,10 +88,7 @@ bool ORB_DisplayScene::init() {
     contentNode->setContentSize(designSize);
     contentNode->setPosition(0.5f * W, 0.5f * H);
 
-    // The picture keeps the dressing level's place, the middle of the bottom edge,
-    // so the family stands exactly where she stood on every shape of window.
-    KXUtilities::scaleLayerToMiddleBottom(pictureLayer, designSize);
-    for (Node* n : {static_cast<Layer*>(this), doneLayer.get()})
+    for (Layer* n : {pictureLayer.get(), static_cast<Layer*>(this), doneLayer.get()})
         KXUtilities::scaleLayerToRightbottom(n, designSize);
     for (Node* n : {starLayer.get(), buttonLayer.get(), portalLayer.get()})
         KXUtilities::scaleLayerToLeftTop(n, designSize);

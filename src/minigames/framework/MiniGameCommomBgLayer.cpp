@@ -53,21 +53,18 @@ bool MiniGameCommomBgLayer::init() {
     Sprite* topBar = MiniGameUtil::addTopStrip(uiLayer_, "gamebar1.png", layoutSize_, dynamicValue(70));
     const Size barSize = topBar->getContentSize();
 
-    // The heads-up items stand on the bar's band, the upper part of its picture; digits
-    // stand on their baseline.
-    const float band = H - dynamicValue(70) - 0.27f * barSize.height;
-    const float digits = band - MiniGameUtil::commonSprite("time_0.png")->getContentSize().height / 2;
+    const float drop = dynamicValue(20);
     if (showTimer_) {
         Sprite* clock = MiniGameUtil::commonSprite("clock.png");
         const Size c = clock->getContentSize();
-        clock->setPosition(c.width / 2, band);
+        clock->setPosition(c.width / 2, H * 0.845f - drop);
         uiLayer_->addChild(clock);
-        secondsLabel_ = makeDigits(c.width * 1.05f, digits, seconds_);
+        secondsLabel_ = makeDigits(c.width * 1.05f, H * 0.82f - drop, seconds_);
     }
     Sprite* caption = MiniGameUtil::commonSprite("sc.png");
-    caption->setPosition(W * 0.45f, band);
+    caption->setPosition(W * 0.45f, H * 0.84f - drop);
     uiLayer_->addChild(caption);
-    scoreLabel_ = makeDigits(W * 0.55f, digits, score_);
+    scoreLabel_ = makeDigits(W * 0.55f, H * 0.82f - drop, score_);
 
     if (MiniGameSharedService::getGameInstance()->currentProp) {
         Sprite* targetBar = MiniGameUtil::commonSprite("targetbar.png");

@@ -2,7 +2,6 @@
 #include "minigames/framework/MiniGameGameOver.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/app/Director.h"
 #include "engine/node/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -27,12 +26,7 @@ bool MiniGameGameOver::init() {
     if (!Layer::init()) return false;
     backdrop_ = MINIGAMEUI::MiniGamePopLayer::create();
     backdrop_->setIsSelfDismiss(false);
-    MiniGameUtil::scaleLayerToMiddleBottom(backdrop_, kMiniGameSizeDevice);
-    // The panel stands in the middle of the room under the game's heads-up bar, whose band
-    // ends 97 points under the window's top, on every shape of window.
-    const float s = backdrop_->getScale();
-    backdrop_->setPositionY(0.5f * (Director::get()->getWinSize().height - s * dynamicValue(97)) -
-                            0.5f * s * kMiniGameSizeDevice.height);
+    MiniGameUtil::scaleLayerToLeftbottom(backdrop_, kMiniGameSizeDevice);
     addChild(backdrop_);
 
     Sprite* panel = MiniGameUtil::commonSprite("newpannel.png");

@@ -58,9 +58,7 @@ bool MiniGamePause::init() {
     kit::addInOwnMenu(topBar, resume);
 
     Sprite* panel = MiniGameUtil::commonSprite("pbar.png");
-    // The layer is the window's own size: its middle is the window's, not the design's.
-    const Size win = Director::get()->getWinSize();
-    panel->setPosition(win.width / 2, win.height / 2);
+    panel->setPosition(layoutSize_.width / 2, layoutSize_.height / 2);
     addChild(panel, 5);
     const Size p = panel->getContentSize();
     MenuItemSprite* restart = button("re1.png", "re2.png", [this](Object* sender) { Restart(sender); });

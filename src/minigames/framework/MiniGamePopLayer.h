@@ -23,12 +23,6 @@ public:
     bool isTouched() const { return touched_; }
 
     bool ccTouchBegan(engine::Touch* touch) override;
-    // The veil is pinned with the fit scale of the design size; it grows so that
-    // on a window of another shape it still covers the whole window.
-    void setScaleX(float s) override;
-    void setScaleY(float s) override;
-    // Pinned anywhere, the veil is drawn from the window's lower left corner.
-    void draw(engine::Renderer& r, const engine::AffineTransform& world) override;
     const char* className() const override { return "MiniGamePopLayer"; }
 
 private:

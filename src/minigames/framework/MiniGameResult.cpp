@@ -58,12 +58,7 @@ bool MiniGameResult::init() {
     gameId_ = globle_GameId;
     backdrop_ = MINIGAMEUI::MiniGamePopLayer::create();
     backdrop_->setIsSelfDismiss(false);
-    MiniGameUtil::scaleLayerToMiddleBottom(backdrop_, kMiniGameSizeDevice);
-    // The panel stands in the middle of the room under the game's heads-up bar, whose band
-    // ends 97 points under the window's top, on every shape of window.
-    const float s = backdrop_->getScale();
-    backdrop_->setPositionY(0.5f * (Director::get()->getWinSize().height - s * dynamicValue(97)) -
-                            0.5f * s * kMiniGameSizeDevice.height);
+    MiniGameUtil::scaleLayerToLeftbottom(backdrop_, kMiniGameSizeDevice);
     scheduleUpdate();
     addChild(backdrop_);
     return true;

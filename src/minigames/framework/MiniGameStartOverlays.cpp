@@ -32,7 +32,7 @@ constexpr int kLastStep = int(std::size(kCountSteps)) - 1;
 MINIGAMEUI::MiniGamePopLayer* addBackdrop(Layer* overlay) {
     auto* backdrop = MINIGAMEUI::MiniGamePopLayer::create();
     backdrop->setIsSelfDismiss(false);
-    MiniGameUtil::scaleLayerToMiddleBottom(backdrop, kMiniGameSizeDevice);
+    MiniGameUtil::scaleLayerToLeftbottom(backdrop, kMiniGameSizeDevice);
     overlay->addChild(backdrop);
     return backdrop;
 }

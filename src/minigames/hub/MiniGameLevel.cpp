@@ -36,7 +36,7 @@ bool MiniGameLevel::init() {
     const float w = kMiniGameSizeDevice.width, h = kMiniGameSizeDevice.height;
     backdrop_ = MINIGAMEUI::MiniGamePopLayer::create();
     backdrop_->setIsSelfDismiss(false);
-    MiniGameUtil::scaleLayerToMiddleBottom(backdrop_, kMiniGameSizeDevice);
+    MiniGameUtil::scaleLayerToLeftbottom(backdrop_, kMiniGameSizeDevice);
     addChild(backdrop_);
 
     Sprite* panel = MiniGameUtil::commonSprite("tanchukuang1.png");

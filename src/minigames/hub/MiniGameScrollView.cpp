@@ -16,17 +16,12 @@ using namespace engine;
 Layer* MiniGameScrollView::showPopupScrollViewWithDelegate(MiniGameScrollViewDelegate* dataSource) {
     JQAD::showAD(false);
     Layer* holder = Layer::create();
-    MiniGameUtil::scaleLayerToMiddleBottom(holder, kMiniGameSizeDevice);
+    MiniGameUtil::scaleLayerToLeftbottom(holder, kMiniGameSizeDevice);
     if (Scene* running = Director::get()->getRunningScene()) running->addChild(holder, 1);
     MiniGameScrollView* view = createWithSize(windowShapedSize(kMiniGameSizeDevice.width), nullptr);
     if (!view) return holder;
     view->setDataSource(dataSource);
     view->fillAt(holder);
-    // A grid shorter than a tall window stands in its middle rather than under the bar.
-    if (Node* content = view->getContainer()) {
-        const float slack = view->getViewSize().height - content->getContentSize().height;
-        if (slack > 0) view->setPosition(0, -slack / 2);
-    }
     return holder;
 }
 

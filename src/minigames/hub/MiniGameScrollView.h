@@ -25,7 +25,7 @@ public:
 
 class MiniGameScrollView : public KXSourcedGridScrollView<MiniGameScrollView, MiniGameScrollViewDelegate> {
 public:
-    // A layer pinned to the bottom centre, holding a new grid of the data source,
+    // A layer pinned to the lower left corner, holding a new grid of the data source,
     // already added to the running scene at z 1.
     static engine::Layer* showPopupScrollViewWithDelegate(MiniGameScrollViewDelegate* dataSource);
 

@@ -2,7 +2,6 @@
 // the water, the reel's sound and the clock.
 #include "minigames/games/fishing/MiniGameFishingScene.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -56,16 +55,14 @@ bool MiniGameFishingScene::init() {
     const bool tall = Director::get()->getWinSize().height > 960 && !MiniGameUtil::isIpad();
     waterLine_ = H - float(s_) * (tall ? 100 : 150);
 
-    // Sea and sky span the window, which is wider than the design on squarer shapes.
-    const float wide = std::max(W, Director::get()->getWinSize().width / getScale());
     if (Sprite* sea = Sprite::create(path("sea.png"))) {
-        sea->setScaleX(wide / sea->getContentSize().width);
+        sea->setScaleX(W / sea->getContentSize().width);
         sea->setAnchorPoint({0.5f, 0});
         sea->setPosition(W / 2, 0);
         addChild(sea, 0);
     }
     if (Sprite* sky = Sprite::create(path("bg.png"))) {
-        sky->setScaleX(wide / sky->getContentSize().width);
+        sky->setScaleX(W / sky->getContentSize().width);
         sky->setAnchorPoint({0.5f, 0});
         sky->setPosition(W / 2, waterLine_);
         addChild(sky, 0);
