@@ -163,9 +163,14 @@ TEST_F(BonusTest, TheSecondBonusAlwaysPaysFiveHundred) {
 }
 
 // On a window of another shape than the board's, the boxes rise at the board's
-// own x and leave upwards for the board's height above the left edge.
+// own x and leave upwards for the board's height above the left edge; the dim
+// is the window's width and height over the fit scale, from the lower left.
 TEST_F(BonusTest, TheBoxesRestOnTheBottomAndLeaveUpwardsToTheLeftEdge) {
-    for (auto [w, hgt] : {std::pair{768, 1024}, std::pair{480, 800}}) {
+    struct Case {
+        int w, hgt;
+        Size dim;  // in the window
+    };
+    for (auto [w, hgt, dimSize] : {Case{768, 1024, {284.44f, 426.67f}}, Case{480, 800, {320, 533.33f}}}) {
         SCOPED_TRACE(hgt);
         start(offscreen::sized(w, hgt));
         seed(passed(1, 1));  // the car stays: the map stays
@@ -179,6 +184,16 @@ TEST_F(BonusTest, TheBoxesRestOnTheBottomAndLeaveUpwardsToTheLeftEdge) {
         const float fit = std::min(1.0f, float(hgt) / float(w) * 320 / 480);
         EXPECT_NEAR(boxLayer->getPositionX(), 160 - fit * 160, 0.01f);
         EXPECT_FLOAT_EQ(boxLayer->getPositionY(), 0) << "the boxes rest on the layer's own bottom edge";
+        Node* dim = nullptr;
+        for (Node* n : h().nodes())
+            if (std::string(n->className()) == "LayerColor" &&
+                std::string(n->getParent()->className()) == "KXPopLayer")
+                dim = n;
+        ASSERT_NE(dim, nullptr);
+        const Rect box = h().boxOf(dim);
+        EXPECT_EQ(box.origin, (Vec2{0, 0}));
+        EXPECT_NEAR(box.size.width, dimSize.width, 0.01f);
+        EXPECT_NEAR(box.size.height, dimSize.height, 0.01f);
         h().step(60 * 5);
         ASSERT_NE(map(), nullptr);
         ASSERT_FALSE(layerOpen());

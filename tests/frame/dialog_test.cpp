@@ -7,6 +7,7 @@
 #include "frame/dialogs/YL_NoticeDialogs.h"
 #include "frame/dialogs/YL_PurchaseLayers.h"
 #include "kit/PopLayer.h"
+#include "shell/DesignGlobals.h"
 
 using namespace engine;
 using economytest::onScene;
@@ -110,6 +111,74 @@ TEST_F(DialogTest, EveryDialogDimsPopsAndKeepsTheScreenBelowDead) {
         EXPECT_EQ(stage->touchesReached, 1);
         TearDown();
     }
+}
+
+// Where each picture stands on its panel, measured from the panel's lower left
+// corner on a window at fit scale 1; every one is on the panel's middle line.
+TEST_F(DialogTest, ThePanelsCarryTheirPicturesAtTheirHeights) {
+    struct Spot {
+        const char* picture;
+        int nth;  // which of the visible nodes with that picture
+        float y;  // times the art scale
+    };
+    struct Case {
+        const char* name;
+        std::function<Node*()> make;
+        const char* panel;
+        std::vector<Spot> spots;
+    };
+    const Case cases[] = {
+        {"coins short",
+         [] { return YL_CoinsNotEnoughDialog::create(); },
+         "jbbz_jinbibuzubar.png",
+         {{"jbbz_tips.png", 0, 464}, {"jbbz_zi1.png", 0, 330}, {"jbbz_ok1.png", 0, 190}}},
+        {"gems short",
+         [] { return YL_GemsNotEnoughDialog::create(); },
+         "jbbz_jinbibuzubar.png",
+         {{"jbbz_zi2.png", 0, 330}, {"jbbz_freecoins1.png", 0, 190}}},
+        {"tip",
+         [] { return YL_tipDialog::create(); },
+         "jbbz_jinbibuzubar.png",
+         {{"tip_zi1.png", 0, 330}, {"jbbz_ok1.png", 0, 190}}},
+        // A pack button and the picture it shows are two nodes of one picture.
+        {"coin packs",
+         [] { return YL_PurchaseCoinsLayer::create(nullptr); },
+         "bc_jinbibar2.png",
+         {{"bc_jb1.png", 0, 500}, {"bc_jb1.png", 2, 360}, {"bc_jb1.png", 4, 220}}},
+        {"free gems",
+         [] { return YL_PurchaseGemsLayer::create(nullptr); },
+         "bc_jinbibar1.png",
+         {{"bc_fc.png", 0, 464}, {"bc_zi0.png", 0, 348}, {"bc_get1.png", 0, 192}}},
+        {"tool unlock",
+         [] { return YL_UnlockToolDialog::create(20, "zgyf_dianfshan1.png", 0, ""); },
+         "js_jiesuobar.png",
+         {{"js_jiesuo7.png", 0, 504}, {"zgyf_dianfshan1.png", 0, 370}, {"js_unlock1.png", 0, 146}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        add(c.make(), 140);
+        h().step(20);
+        Node* panel = h().find(c.panel);
+        ASSERT_NE(panel, nullptr);
+        const Rect p = h().boxOf(panel);
+        for (const Spot& spot : c.spots) {
+            SCOPED_TRACE(spot.picture);
+            auto all = h().findAll(spot.picture);
+            ASSERT_GT(all.size(), std::size_t(spot.nth));
+            const Vec2 at = h().centerOf(all[std::size_t(spot.nth)]);
+            EXPECT_NEAR(at.x - p.minX(), p.size.width / 2, 0.01f);
+            EXPECT_NEAR(at.y - p.minY(), spot.y * sizeScale, 0.01f);
+        }
+        TearDown();
+    }
+    // The tool's own picture, at seven tenths.
+    open();
+    add(YL_UnlockToolDialog::create(20, "zgyf_dianfshan1.png", 0, ""), 130);
+    h().step(20);
+    Node* tool = h().find("zgyf_dianfshan1.png");
+    ASSERT_NE(tool, nullptr);
+    EXPECT_FLOAT_EQ(tool->getScale(), 0.7f);
 }
 
 TEST_F(DialogTest, LevelPaymentPaysOrSaysWhatIsShort) {

@@ -1,5 +1,6 @@
-// The dialogs on the three window shapes: the panel stands on the window's
-// middle and its dim covers the whole window.
+// The dialogs on the three window shapes: a dialog hangs from the window's top
+// edge at the fit scale, over a dim as wide as the design; the tool book opens
+// on the bottom of the level's top-left layer.
 #include "GameTest.h"
 #include "app/SceneTable.h"
 #include "engine/node/Layer.h"
@@ -8,30 +9,75 @@ using namespace engine;
 
 namespace {
 
-struct Shape {
-    int width, height;
-};
-constexpr Shape kShapes[] = {{480, 800}, {1080, 2400}, {768, 1024}};
-
 class WindowShapesTest : public offscreen::GameTest {};
 
-TEST_F(WindowShapesTest, TheTipNoticeStandsOnTheMiddleOverAWindowWideDim) {
-    for (Shape s : kShapes) {
-        SCOPED_TRACE(testing::Message() << s.width << "x" << s.height);
-        start(offscreen::sized(s.width, s.height));
+void expectBox(const Rect& box, Rect want) {
+    EXPECT_NEAR(box.minX(), want.minX(), 0.01f);
+    EXPECT_NEAR(box.minY(), want.minY(), 0.01f);
+    EXPECT_NEAR(box.size.width, want.size.width, 0.01f);
+    EXPECT_NEAR(box.size.height, want.size.height, 0.01f);
+}
+
+LayerColor* dimBeside(Node* n) {
+    for (Node* c : n->getParent()->getChildren())
+        if (auto* dim = dynamic_cast<LayerColor*>(c)) return dim;
+    return nullptr;
+}
+
+TEST_F(WindowShapesTest, TheTipNoticeHangsFromTheTopEdgeOverADesignWideDim) {
+    struct Case {
+        int width, height;
+        Vec2 panel;  // its centre in the window
+        Rect dim;
+    };
+    // 320 points wide; the window 533.33, 711.11 and 426.67 high, at fit scale 1, 1 and 0.889.
+    const Case cases[] = {
+        {480, 800, {160, 293.33f}, {0, 0, 320, 533.33f}},
+        {1080, 2400, {160, 471.11f}, {0, 0, 320, 711.11f}},
+        {768, 1024, {160, 213.33f}, {17.78f, 47.41f, 284.44f, 379.26f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        start(offscreen::sized(c.width, c.height));
         EXPECT_EQ(app::openSceneByName("tip:1"), "");
         h().step(60);
-        const Size win = h().windowSize();
         Node* panel = h().find("jbbz_jinbibuzubar.png");
         ASSERT_NE(panel, nullptr);
-        EXPECT_NEAR(h().centerOf(panel).x, win.width / 2, 0.5f);
-        EXPECT_NEAR(h().centerOf(panel).y, win.height / 2, 0.5f);
-        const Rect dim = h().boxOf(panel->getParent()->getChildren().front());
-        ASSERT_NE(dynamic_cast<LayerColor*>(panel->getParent()->getChildren().front()), nullptr);
-        EXPECT_LE(dim.minX(), 0.5f);
-        EXPECT_LE(dim.minY(), 0.5f);
-        EXPECT_GE(dim.maxX(), win.width - 0.5f);
-        EXPECT_GE(dim.maxY(), win.height - 0.5f);
+        EXPECT_NEAR(h().centerOf(panel).x, c.panel.x, 0.01f);
+        EXPECT_NEAR(h().centerOf(panel).y, c.panel.y, 0.01f);
+        LayerColor* dim = dimBeside(panel);
+        ASSERT_NE(dim, nullptr);
+        expectBox(h().boxOf(dim), c.dim);
+        TearDown();
+    }
+}
+
+TEST_F(WindowShapesTest, TheOpenBookIsFullSizeOnTheBottomOfTheTopLeftLayer) {
+    struct Case {
+        int width, height;
+        Rect page, dim;
+    };
+    // The page is 320 x 400; the top-left layer stands at y 231.11 on the tall
+    // window and at 0, scaled 0.889, on the square one.
+    const Case cases[] = {
+        {1080, 2400, {0, 231.11f, 320, 400}, {0, 0, 320, 711.11f}},
+        {768, 1024, {0, 0, 284.44f, 355.56f}, {0, 47.41f, 284.44f, 379.26f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        start(offscreen::sized(c.width, c.height));
+        EXPECT_EQ(app::openSceneByName("level:3"), "");
+        h().step(30);
+        ASSERT_TRUE(h().tapPicture("td_book1.png"));
+        h().step(30);
+        Node* page = h().find("td_book.png");
+        ASSERT_NE(page, nullptr);
+        expectBox(h().boxOf(page), c.page);
+        LayerColor* dim = dimBeside(page);
+        ASSERT_NE(dim, nullptr);
+        EXPECT_EQ(dim->getOpacity(), 150);
+        expectBox(h().boxOf(dim), c.dim);
+        TearDown();
     }
 }
 

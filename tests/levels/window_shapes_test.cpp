@@ -1,8 +1,10 @@
 // The rooms on the window shapes: the check-up room stands on the window's
-// middle, the desk spans it, what waits off stage is out of sight, and the open
-// tool book fits under the top bar; the other rooms, the dressing room and the
-// show screen stand on the corners their layers are pinned to.
+// middle, the desk spans it, what waits off stage is out of sight, and the final
+// tool book opens full size on the bottom of the top-left layer; the other rooms,
+// the dressing room and the show screen stand on the corners their layers are
+// pinned to.
 #include <algorithm>
+#include <iterator>
 
 #include "app/SceneTable.h"
 #include "care_play.h"
@@ -51,22 +53,24 @@ TEST_F(WindowShapesTest, TheRoomStandsOnTheMiddleAndWhatWaitsIsOutOfSight) {
     }
 }
 
-TEST_F(WindowShapesTest, TheOpenBookStandsOnTheMiddleUnderTheTopBar) {
-    for (Shape s : kShapes) {
+TEST_F(WindowShapesTest, TheFinalBookOpensFullSizeOnTheBottomOfTheTopLeftLayer) {
+    // The 320 x 400 page; the top-left layer stands at y 53.33 and 231.11 on the
+    // phones and at 0, scaled 0.889, on the square window.
+    const Rect pages[] = {{0, 53.33f, 320, 400}, {0, 231.11f, 320, 400}, {0, 0, 284.44f, 355.56f}};
+    for (std::size_t i = 0; i < std::size(kShapes); ++i) {
+        const Shape s = kShapes[i];
         SCOPED_TRACE(testing::Message() << s.width << "x" << s.height);
-        const Size win = open(s);
-        float barBottom = win.height;
-        for (Node* bar : h().findAll("bar.png")) barBottom = std::min(barBottom, h().boxOf(bar).minY());
+        open(s);
         ASSERT_TRUE(h().tapPicture("skip1.png"));
         h().step(60);
         ASSERT_TRUE(h().tapPicture("cong_ok1.png"));
         h().step(300);
         const Rect book = box("td_book.png");
-        EXPECT_NEAR(book.midX(), win.width / 2, 0.5f);
-        EXPECT_GE(book.minY(), -0.5f);
-        EXPECT_LE(book.maxY(), barBottom + 0.5f);
-        EXPECT_GE(book.minX(), -0.5f);
-        EXPECT_LE(book.maxX(), win.width + 0.5f);
+        EXPECT_NEAR(book.minX(), pages[i].minX(), 0.01f);
+        EXPECT_NEAR(book.minY(), pages[i].minY(), 0.01f);
+        EXPECT_NEAR(book.size.width, pages[i].size.width, 0.01f);
+        EXPECT_NEAR(book.size.height, pages[i].size.height, 0.01f);
+        EXPECT_NE(h().find("exit1.png"), nullptr);
     }
 }
 

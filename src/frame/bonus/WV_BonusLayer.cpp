@@ -85,8 +85,7 @@ bool WV_BonusLayer::init() {
     popLayer_->setIsSelfDismiss(false);
     KXUtilities::scaleLayerToLeftbottom(popLayer_, kSizeDevice);
 
-    // Both sides over the fit scale, so the dim reaches every edge on any shape.
-    auto* dim = LayerColor::create({0, 0, 0, 0}, win.width / s, win.height / s);
+    auto* dim = LayerColor::create({0, 0, 0, 0}, win.width, win.height / s);
     dim->setPosition(0, 0);
     popLayer_->addChild(dim);
     dim->runAction(fadeTo(0.3f, 150));

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "engine/actions/Actions.h"
-#include "engine/app/Director.h"
 #include "engine/node/ProgressTimer.h"
 #include "engine/node/Sprite.h"
 #include "engine/platform/Notifications.h"
@@ -57,7 +56,7 @@ bool YL_GameToolsResultDialog::init(Node* parent, Vec2 bookButtonPoint, const To
     modalLayer_ = KXUI::KXPopLayer::create();
     modalLayer_->setIsSelfDismiss(false);
     modalLayer_->setVisible(false);
-    dimLayer_ = dialog::dimCoveringWindow();
+    dimLayer_ = dialog::dimUnderTopEdge();
     dimLayer_->stopAllActions();
     modalLayer_->addChild(dimLayer_);
 
@@ -191,28 +190,13 @@ void YL_GameToolsResultDialog::showDialog(bool final) {
     if (bookButton_) bookButton_->setVisible(false);
     dimLayer_->stopAllActions();
     bookSprite_->stopAllActions();
-    // The window in the modal layer's space, which is pinned with the level's layers.
-    const Size win = Director::get()->getWinSize();
-    const Vec2 low = modalLayer_->convertToNodeSpace({0, 0});
-    const Vec2 high = modalLayer_->convertToNodeSpace({win.width, win.height});
-    dimLayer_->setPosition(low);
-    dimLayer_->setContentSize({high.x - low.x, high.y - low.y});
     dimLayer_->runAction(fadeTo(0.3f, 150));
-    // The open book stands on the window's middle, below the top of its button (which lies
-    // under the top bar), and shrinks on windows too short for it.
-    const Vec2 button = bookButtonMenu_->getPosition();
-    const float buttonTop = button.y + (bookButton_ ? bookButton_->getContentSize().height / 2 : 0);
-    const float top =
-        modalLayer_->convertToNodeSpace(parentNode_->convertToWorldSpace({button.x, buttonTop})).y;
-    const float room = top - low.y;
-    const float fit = bookSize_.height > room && bookSize_.height > 0 ? room / bookSize_.height : 1.0f;
+    // Full size, centred across the design with its bottom edge on the layer's bottom.
+    const float W = kSizeDevice.width;
     const Vec2 anchor = bookSprite_->getAnchorPoint();
-    const float bottom = low.y + (room - fit * bookSize_.height) / 2;
-    const Vec2 open{(low.x + high.x) / 2 - fit * bookSize_.width * (0.5f - anchor.x),
-                    bottom + fit * bookSize_.height * anchor.y};
-    bookSprite_->runAction(sequence(spawn(scaleTo(0.1f, fit), moveTo(0.1f, open)), scaleTo(0.1f, 1.05f * fit),
-                                    scaleTo(0.1f, 0.95f * fit), scaleTo(0.1f, fit),
-                                    call([this] { opened(); })));
+    const Vec2 open{W / 2 - bookSize_.width * (0.5f - anchor.x), bookSize_.height * anchor.y};
+    bookSprite_->runAction(sequence(spawn(scaleTo(0.1f, 1.0f), moveTo(0.1f, open)), scaleTo(0.1f, 1.05f),
+                                    scaleTo(0.1f, 0.95f), scaleTo(0.1f, 1.0f), call([this] { opened(); })));
 }
 
 void YL_GameToolsResultDialog::opened() {

@@ -13,16 +13,15 @@ using namespace engine;
 
 namespace dialog {
 
-// The dim lives in the modal layer, which stands on the window's centre at the fit
-// scale; in that layer's space the window reaches past the design size on the
-// sides or above and below.
-LayerColor* dimCoveringWindow() {
+// The dim lives in the modal layer, pinned to the window's top edge at the fit
+// scale: the design's width, and below the design's top edge as deep as the
+// window is in design widths.
+LayerColor* dimUnderTopEdge() {
     const Size win = Director::get()->getWinSize();
     const float W = kSizeDevice.width, H = kSizeDevice.height;
-    const float s = KXUtilities::calculateFitScaleTimes(kSizeDevice);
-    const float wide = win.width / s, high = win.height / s;
-    LayerColor* dim = LayerColor::create({0, 0, 0, 0}, wide, high);
-    dim->setPosition(W / 2 - wide / 2, H / 2 - high / 2);
+    const float deep = W * win.height / win.width;
+    LayerColor* dim = LayerColor::create({0, 0, 0, 0}, W, deep);
+    dim->setPosition(0, H - deep);
     dim->runAction(fadeTo(0.3f, 150));
     return dim;
 }
@@ -32,10 +31,7 @@ Frame build(Node* owner, const char* panelPicture, Vec2 panelAt, Pop pop) {
     f.modal = KXUI::KXPopLayer::create();
     f.modal->setIsSelfDismiss(false);
     KXUtilities::scaleLayerToMiddleTop(f.modal, kSizeDevice);
-    // On a tall window a dialog stands in the middle, not under the top edge.
-    const float s = KXUtilities::calculateFitScaleTimes(kSizeDevice);
-    f.modal->setPositionY(0.5f * (Director::get()->getWinSize().height - s * kSizeDevice.height));
-    f.dim = dimCoveringWindow();
+    f.dim = dimUnderTopEdge();
     f.modal->addChild(f.dim);
     f.panel = Sprite::create(panelPicture);
     if (f.panel) {

@@ -25,14 +25,14 @@ struct Frame {
 
 enum class Pop { Grow, AtOnce };
 
-// The modal layer (pinned centred to the window's top edge, filled by the dim)
+// The modal layer (pinned centred to the window's top edge, the dim in it)
 // goes into owner; the panel, centred on panelAt in design points, into the
 // modal layer over the dim.
 Frame build(engine::Node* owner, const char* panelPicture, engine::Vec2 panelAt, Pop pop = Pop::Grow);
 
-// A black layer covering the window from the top of a middle-top pinned layer,
-// fading to 150 in 0.3 s.
-engine::LayerColor* dimCoveringWindow();
+// A black layer, the design's width, hanging from the design's top edge as deep
+// as the window is in design widths; fading to 150 in 0.3 s.
+engine::LayerColor* dimUnderTopEdge();
 
 // The usual place of a close button: the panel's top right corner.
 engine::Vec2 topRightCorner(engine::Node* panel, engine::Node* item);

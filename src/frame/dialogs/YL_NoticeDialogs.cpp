@@ -53,12 +53,12 @@ void YL_NoticeDialog::showCoinsNotEnoughDialog() {
     modalLayer_ = f.modal;
     if (!f.panel) return;
     const Size panel = f.panel->getContentSize();
-    for (auto [picture, y] : {std::pair{"jbbz_tips.png", 464.0f}, std::pair{look.text, 300.0f}})
+    for (auto [picture, y] : {std::pair{"jbbz_tips.png", 464.0f}, std::pair{look.text, 330.0f}})
         if (auto* s = Sprite::create(picture)) {
             s->setPosition(panel.width / 2, y * S);
             f.panel->addChild(s);
         }
-    kit::addButtonInOwnMenu(f.panel, look.mainNormal, look.mainPressed, {panel.width / 2, 140 * S},
+    kit::addButtonInOwnMenu(f.panel, look.mainNormal, look.mainPressed, {panel.width / 2, 190 * S},
                             [this](Object* sender) {
                                 if (kind_ == Notice::Tip)
                                     clickClose();

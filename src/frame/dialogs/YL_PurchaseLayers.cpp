@@ -79,7 +79,7 @@ bool YL_PurchaseCoinsLayer::init(YL_PurchaseCoinsDelegate* delegate) {
         buttons_.push_back(close);
     for (int i = 0; i < 3; ++i) {
         MenuItemImage* pack = kit::addButtonInOwnMenu(f.panel, "bc_jb1.png", "bc_jb2.png",
-                                                      {panel.width / 2, 430 * S - 140 * S * i},
+                                                      {panel.width / 2, 500 * S - 140 * S * i},
                                                       [this](Object* sender) { clickBuyCallback(sender); });
         if (!pack) continue;
         pack->setTag(kFirstPackTag + i);
@@ -141,12 +141,12 @@ bool YL_PurchaseGemsLayer::init(YL_PurchaseGemsDelegate* delegate) {
     const Size panel = f.panel->getContentSize();
     kit::addButtonInOwnMenu(f.panel, "x1.png", "x2.png", {0.9f * panel.width, 0.9f * panel.height},
                             [this](Object*) { goBack(); });
-    for (auto [picture, y] : {std::pair{"bc_fc.png", 464.0f}, std::pair{"bc_zi0.png", 310.0f}})
+    for (auto [picture, y] : {std::pair{"bc_fc.png", 464.0f}, std::pair{"bc_zi0.png", 348.0f}})
         if (auto* s = Sprite::create(picture)) {
             s->setPosition(panel.width / 2, y * S);
             f.panel->addChild(s);
         }
-    kit::addButtonInOwnMenu(f.panel, "bc_get1.png", "bc_get2.png", {panel.width / 2, 160 * S},
+    kit::addButtonInOwnMenu(f.panel, "bc_get1.png", "bc_get2.png", {panel.width / 2, 192 * S},
                             [this](Object* sender) { clickGetCallback(sender); });
     return true;
 }

@@ -1,7 +1,5 @@
 #include "frame/dialogs/YL_UnlockToolDialog.h"
 
-#include <algorithm>
-
 #include "engine/app/Director.h"
 #include "engine/node/Sprite.h"
 #include "engine/platform/Notifications.h"
@@ -41,11 +39,8 @@ bool YL_UnlockToolDialog::init(int gemPrice, const std::string& toolImage, int t
     kit::addButtonInOwnMenu(f.panel, "js_unlock1.png", "js_unlock2.png", {panel.width / 2, 146 * S},
                             [this](Object* sender) { clickUnlock(sender); });
     if (auto* tool = Sprite::create(toolImage)) {
-        // The tool-book picture, grown to fill the room between the caption and the price.
-        const Size t = tool->getContentSize();
-        const float side = std::max(t.width, t.height);
-        tool->setPosition(panel.width / 2, 380 * S);
-        tool->setScale(side > 0 ? std::min(2.0f, 120 * S / side) : 1.0f);
+        tool->setPosition(panel.width / 2, 370 * S);
+        tool->setScale(0.7f);
         f.panel->addChild(tool);
     }
     auto* gem = Sprite::create("gem2.png");
