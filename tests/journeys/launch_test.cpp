@@ -253,40 +253,56 @@ TEST_F(LaunchTest, ASaveHeldByAnotherProgramIsRefusedAndKept) {
     EXPECT_TRUE(h().javaCalls("setLocalNotification").empty());
 }
 
-// A save that cannot be opened for play is refused by both hosts in the same
-// line, and a read-only one keeps what it holds.
-TEST_F(LaunchTest, ASaveThatCannotBeOpenedIsRefusedByBothHosts) {
+// A data folder or a save that the game cannot play on is refused by both
+// hosts in the same line, and a read-only save keeps what it holds.
+TEST_F(LaunchTest, AFolderOrASaveThatCannotBePlayedOnIsRefusedByBothHostsAlike) {
     // Root writes any file, so the read-only save is tried as a user who may not.
     const std::string asAnother = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
     struct Case {
         const char* what;
-        std::function<void(const std::string&)> make;
-        const char* fault;
-        std::string prefix;
+        const char* data;  // the data folder given, under the scratch folder
+        // Lays out the scratch folder; the line that the hosts say.
+        std::function<std::string(const std::string&)> make;
+        std::string prefix = "";
     } cases[] = {
-        {"a folder", [](const std::string& db) { fs::create_directory(db); }, "is not a file", ""},
-        {"a link to nothing", [](const std::string& db) { fs::create_symlink("gone.db", db); },
-         "is a link to a file that is not there", ""},
-        {"read-only",
-         [](const std::string& db) {
-             writeSave(db);
-             fs::permissions(db, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        {"a folder", "",
+         [](const std::string& dir) {
+             fs::create_directory(dir + "/progress.db");
+             return "the save " + dir + "/progress.db is not a file";
+         }},
+        {"a link to nothing", "",
+         [](const std::string& dir) {
+             fs::create_symlink("gone.db", dir + "/progress.db");
+             return "the save " + dir + "/progress.db is a link to a file that is not there";
+         }},
+        {"read-only", "",
+         [](const std::string& dir) {
+             writeSave(dir + "/progress.db");
+             fs::permissions(dir + "/progress.db",
+                             fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+             return "the save " + dir + "/progress.db cannot be written";
          },
-         "cannot be written", asAnother},
+         asAnother},
+        {"a data folder inside a file", "/file/data",
+         [](const std::string& dir) {
+             std::ofstream(dir + "/file") << "not a folder";
+             return "the data folder " + dir + "/file/data cannot be written";
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string dir = scratchFolder("launch-save");
         fs::permissions(dir, fs::perms::all);  // the folder itself can be written by anyone
-        const std::string db = dir + "/progress.db";
-        c.make(db);
+        const std::string line = c.make(dir);
         for (const std::string host : {"nursery-drive", "nursery"}) {
-            auto [said, status] = runHost(host, "--data '" + dir + "'", c.prefix);
+            auto [said, status] = runHost(host, "--data '" + dir + c.data + "'", c.prefix);
             EXPECT_EQ(status, 1) << host;
-            EXPECT_EQ(said, host + ": the save " + db + " " + c.fault + "\n") << host;
+            EXPECT_EQ(said, host + ": " + line + "\n") << host;
         }
         EXPECT_FALSE(fs::exists(dir + "/gone.db"));
-        if (fs::is_regular_file(db)) { EXPECT_EQ(savedCoins(db), kSavedCoins); }
+        if (fs::is_regular_file(dir + "/progress.db")) {
+            EXPECT_EQ(savedCoins(dir + "/progress.db"), kSavedCoins);
+        }
     }
 }
 

@@ -73,8 +73,11 @@ bool FolderLock::take(const std::string& dir) {
 std::string claimDataFolder(const std::string& dir, FolderLock& lock) {
     std::error_code ec;
     fs::create_directories(dir, ec);
-    if (!lock.take(dir)) return "the data folder " + dir + " is in use by another copy of the game";
-    if (!canKeepFiles(dir, roomForAFlush(dir))) return "the data folder " + dir + " cannot be written";
+    // Named as the player gave it, whichever host adds a slash.
+    std::string named = dir;
+    while (named.size() > 1 && named.back() == '/') named.pop_back();
+    if (!lock.take(dir)) return "the data folder " + named + " is in use by another copy of the game";
+    if (!canKeepFiles(dir, roomForAFlush(dir))) return "the data folder " + named + " cannot be written";
     Store* store = Store::reopen(dir);
     if (!store->fault().empty()) return "the save " + store->path() + " " + store->fault();
     return "";
