@@ -331,5 +331,6 @@ int main(int argc, char** argv) {
     SDL_GL_DeleteContext(gl);
     SDL_DestroyWindow(window);
     SDL_Quit();
+    if (std::string lost = engine::keepProgress(); !lost.empty()) return fail(lost);
     return 0;
 }

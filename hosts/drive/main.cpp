@@ -8,6 +8,7 @@
 #include "Commands.h"
 #include "Harness.h"
 #include "app/SceneTable.h"
+#include "engine/platform/DataFolder.h"
 
 using offscreen::Harness;
 
@@ -43,5 +44,9 @@ int main(int argc, char** argv) {
     }
     std::string line;
     while (std::getline(std::cin, line)) { std::cout << drive::answer(h, line) << std::endl; }
+    if (std::string lost = engine::keepProgress(); !lost.empty()) {
+        std::fprintf(stderr, "nursery-drive: %s\n", lost.c_str());
+        return 1;
+    }
     return 0;
 }

@@ -101,8 +101,7 @@ bool Harness::launch() {
     }
     error_ = claimDataFolder(options_.data, *dataLock_);
     if (!error_.empty()) return false;
-    files->setWritablePath(options_.data);
-    Store::reopen(options_.data);
+    files->setWritablePath(options_.data);  // the claim opened the store there
 
     sys::setStartTime(options_.time, [this] { return Director::get()->time(); });
     sys::setTimeOffset(0);  // a clock moved by an earlier run does not carry over

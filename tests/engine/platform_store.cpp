@@ -77,18 +77,54 @@ TEST_F(StoreTest, ValuesSurviveReopenOnlyOnceFlushed) {
     sqlite3_close(raw);
 }
 
-TEST_F(StoreTest, ValueOfAnotherTypeReadsAsDefault) {
+TEST_F(StoreTest, ValueOfAnotherTypeReadsAsDefaultButAWholeNumberReadsAsADouble) {
     Store* s = Store::reopen(dir_);
     s->setString("text", "12");
-    s->setDouble("real", 3.0);
+    s->setDouble("real", 3.5);
     s->setInt("whole", 3);
     ASSERT_TRUE(s->flush());
     s = Store::reopen(dir_);  // the types come back from the file too
     EXPECT_EQ(s->getInt("text", -1), -1);
     EXPECT_FALSE(s->getBool("text", false));
+    EXPECT_DOUBLE_EQ(s->getDouble("text", -1.0), -1.0);
     EXPECT_EQ(s->getInt("real", -1), -1);
-    EXPECT_DOUBLE_EQ(s->getDouble("whole", -1.0), -1.0);
+    EXPECT_DOUBLE_EQ(s->getDouble("whole", -1.0), 3.0);
     EXPECT_EQ(s->getString("whole", "none"), "none");
+}
+
+// The value column's declared type decides what SQLite keeps: TEXT turns every
+// number into text, which would read as its default, so the file is set aside;
+// an integer column keeps a whole double as an integer, which reads as it was.
+TEST_F(StoreTest, AValueColumnOfAnotherTypeIsSetAsideOrReadsAsTheGameWroteIt) {
+    struct Case {
+        const char* table;
+        bool setAside;
+    } cases[] = {
+        {"CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT)", true},
+        {"CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER)", false},
+        {"CREATE TABLE kv(key TEXT PRIMARY KEY, value INT) STRICT", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        logged_.clear();
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(db().c_str(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw, c.table, nullptr, nullptr, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw,
+                               "INSERT INTO kv VALUES('My_Coins', 250), "
+                               "('PLOMTA_BONUS_PRE_SAVE_TIME', 1798761600.0)",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(raw);
+
+        Store* s = Store::reopen(dir_);
+        EXPECT_EQ(logged("damaged"), c.setAside);
+        EXPECT_EQ(fs::exists(db() + ".damaged"), c.setAside);
+        EXPECT_EQ(s->getInt("My_Coins", -1), c.setAside ? -1 : 250);
+        EXPECT_DOUBLE_EQ(s->getDouble("PLOMTA_BONUS_PRE_SAVE_TIME"), c.setAside ? 0.0 : 1798761600.0);
+    }
 }
 
 TEST_F(StoreTest, DamagedFileIsSetAsideAndTheGameStartsFresh) {
@@ -210,6 +246,37 @@ TEST_F(StoreTest, FailedFlushGoesOutWithTheNext) {
     EXPECT_EQ(s->getInt("My_Coins"), 2);
     EXPECT_EQ(s->getInt("My_Gems"), 3);
     EXPECT_EQ(s->getInt("My_Level"), 4);
+}
+
+// A save that cannot be opened and read (here another program holds it) plays in
+// memory and is never written, not even once it is free: the game's writes
+// without the file's values under them would put a first run over its progress.
+TEST_F(StoreTest, AFileThatDidNotOpenIsNeverWritten) {
+    Store* s = Store::reopen(dir_);
+    s->setInt("My_Coins", 250);
+    ASSERT_TRUE(s->flush());
+    Store::close();
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(db().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Store::setBusyWait(20);
+    s = Store::reopen(dir_);
+    Store::setBusyWait(5000);
+    EXPECT_EQ(s->fault(), "is in use by another program");
+    EXPECT_EQ(s->getInt("My_Coins", -1), -1);
+    s->setInt("App_first_launch", 1);
+    s->setInt("My_Coins", 0);
+    EXPECT_FALSE(s->flush());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_FALSE(s->flush());
+    EXPECT_TRUE(s->hasUnflushedWrites());
+    s = Store::reopen(dir_);
+    EXPECT_EQ(s->fault(), "");
+    EXPECT_EQ(s->getInt("My_Coins"), 250);
+    EXPECT_EQ(s->getInt("App_first_launch"), 0);
 }
 
 // Passes every file operation to the real file system and kills the process

@@ -5,26 +5,52 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/Store.h"
 
 namespace fs = std::filesystem;
 
 namespace engine {
 
-bool canKeepFiles(const std::string& dir) {
+namespace {
+// A save that holds every key of the game: its table and its key index, a page
+// each, beside the database's first page.
+constexpr std::uintmax_t kPage = 4096;
+constexpr std::uintmax_t kNewSave = 3 * kPage;
+}  // namespace
+
+bool canKeepFiles(const std::string& dir, std::uintmax_t bytes) {
     const std::string probe = (fs::path(dir) / ".write-test").string();
     int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
-    const std::vector<char> block(4096, 'x');
-    bool ok = ::write(fd, block.data(), block.size()) == ssize_t(block.size()) && ::fsync(fd) == 0;
+    const std::vector<char> block(kPage, 'x');
+    bool ok = true;
+    for (std::uintmax_t left = bytes; ok && left > 0; left -= std::min<std::uintmax_t>(left, kPage)) {
+        std::size_t n = std::size_t(std::min<std::uintmax_t>(left, kPage));
+        ok = ::write(fd, block.data(), n) == ssize_t(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     std::error_code ec;
     fs::remove(probe, ec);
     return ok;
+}
+
+// The journal holds the first state of every page that a flush changes, and
+// one block more for its header.
+std::uintmax_t roomForAFlush(const std::string& dir) {
+    std::error_code ec;
+    std::uintmax_t size = fs::is_regular_file(fs::path(dir) / "progress.db", ec)
+                              ? fs::file_size(fs::path(dir) / "progress.db", ec)
+                              : 0;
+    if (ec) size = 0;
+    const std::uintmax_t whole = std::max(size, kNewSave);
+    return (whole - size) + whole + kPage;
 }
 
 FolderLock::~FolderLock() {
@@ -47,9 +73,22 @@ bool FolderLock::take(const std::string& dir) {
 std::string claimDataFolder(const std::string& dir, FolderLock& lock) {
     std::error_code ec;
     fs::create_directories(dir, ec);
-    if (!lock.take(dir)) return "the data folder " + dir + " is in use by another copy of the game";
-    if (!canKeepFiles(dir)) return "the data folder " + dir + " cannot be written";
+    // Named as the player gave it, whichever host adds a slash.
+    std::string named = dir;
+    while (named.size() > 1 && named.back() == '/') named.pop_back();
+    if (!lock.take(dir)) return "the data folder " + named + " is in use by another copy of the game";
+    if (!canKeepFiles(dir, roomForAFlush(dir))) return "the data folder " + named + " cannot be written";
+    Store* store = Store::reopen(dir);
+    if (!store->fault().empty()) return "the save " + store->path() + " " + store->fault();
     return "";
+}
+
+std::string keepProgress() {
+    Store* store = Store::get();
+    if (store->flush(true)) return "";
+    std::string keys;
+    for (const std::string& key : store->unflushedKeys()) keys += (keys.empty() ? "" : ", ") + key;
+    return "the save " + store->path() + " could not keep the last changes to " + keys;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
@@ -24,13 +25,24 @@ bool exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-// Only a file that is not a database, or a broken one, is set aside; a busy or
-// unreadable one is left alone.
-Store::Opened outcome(int rc) {
-    if (rc == SQLITE_OK) return Store::Opened::Ok;
-    int primary = rc & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? Store::Opened::Damaged
-                                                                 : Store::Opened::Failed;
+int& busyWait() {
+    static int ms = 5000;
+    return ms;
+}
+
+// A value as SQLite holds it; none for null or a blob, which the game never writes.
+std::optional<Store::Value> columnValue(sqlite3_stmt* row, int column) {
+    switch (sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER:
+            return std::int64_t(sqlite3_column_int64(row, column));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(row, column);
+        case SQLITE_TEXT:
+            return std::string(reinterpret_cast<const char*>(sqlite3_column_text(row, column)),
+                               std::size_t(sqlite3_column_bytes(row, column)));
+        default:
+            return std::nullopt;
+    }
 }
 
 // A key that the game never uses, written and rolled back when the store opens.
@@ -56,31 +68,85 @@ Store* Store::reopen(const std::string& dir) {
 
 void Store::close() { current().reset(); }
 
+void Store::setBusyWait(int ms) { busyWait() = ms; }
+
+// A file that cannot be opened and read is left as it is, and nothing is ever
+// written into it: a write without the file's own values under it would put a
+// first run's keys over the player's progress.
 Store::Store(std::string path) : path_(std::move(path)) {
-    Opened result = openFile();
+    Opened result = isFile() ? openFile() : Opened::Failed;
     if (result == Opened::Ok) result = load();
     if (result == Opened::Ok) result = tryWrite();
-    if (result == Opened::Ok) return;
+    if (result == Opened::Damaged) {
+        closeFile();
+        values_.clear();
+        if (setAside())
+            result = openFile();
+        else
+            fault_ = "is damaged and cannot be set aside";
+    }
+    if (result == Opened::Ok) {
+        sqlite3_busy_timeout(db_, 0);
+        return;
+    }
     closeFile();
     values_.clear();
-    if (result == Opened::Damaged) {
-        setAside();
-        if (openFile() == Opened::Ok) return;
-        closeFile();
-    }
-    log("store: cannot open %s; progress waits in memory", path_.c_str());
+    // The host refuses to play on it and says why; the flush logs it otherwise.
+    if (fault_.empty()) fault_ = "cannot be opened";
 }
 
 Store::~Store() { closeFile(); }
 
+// Only a database, a broken file or one of another shape is damage, set aside;
+// a file that is busy, read-only or out of reach is a fault, and is left alone.
+Store::Opened Store::judge(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_OK:
+            return Opened::Ok;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return Opened::Damaged;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            fault_ = "is in use by another program";
+            return Opened::Failed;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_FULL:
+            fault_ = "cannot be written";
+            return Opened::Failed;
+        default:
+            fault_ = "cannot be opened";
+            return Opened::Failed;
+    }
+}
+
+// SQLite fails on a folder, and follows a link to nothing to make a new file
+// where it points; neither is where the player's progress is.
+bool Store::isFile() {
+    std::error_code ec;
+    fs::file_status link = fs::symlink_status(path_, ec);
+    if (link.type() == fs::file_type::not_found) return true;  // a first run
+    fs::file_status target = fs::status(path_, ec);
+    if (fs::is_symlink(link) && target.type() == fs::file_type::not_found)
+        fault_ = "is a link to a file that is not there";
+    else if (!fs::is_regular_file(target))
+        fault_ = "is not a file";
+    return fault_.empty();
+}
+
 Store::Opened Store::openFile() {
     int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Another program may hold the file for a moment; the open waits for it.
+    if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db_, busyWait());
+    // SQLite opens a file that it may not write read-only, and says nothing.
+    if (rc == SQLITE_OK && sqlite3_db_readonly(db_, "main") == 1) rc = SQLITE_READONLY;
     // A rollback journal with full syncs: a kill at any moment leaves the last
     // committed flush whole.
     for (const char* sql : {"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=FULL",
                             "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)"})
         if (rc == SQLITE_OK) rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
-    return outcome(rc);
+    return judge(rc == SQLITE_OK ? rc : sqlite3_extended_errcode(db_));
 }
 
 void Store::closeFile() {
@@ -97,51 +163,41 @@ Store::Opened Store::load() {
         rc = verdict && std::string(verdict) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
     }
     sqlite3_finalize(check);
-    if (rc != SQLITE_OK) return outcome(rc);
+    if (rc != SQLITE_OK) return judge(rc);
 
     sqlite3_stmt* rows = nullptr;
     // A kv table of another shape fails here and counts as damage.
     rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM kv", -1, &rows, nullptr);
-    if (rc != SQLITE_OK) return rc == SQLITE_ERROR ? Opened::Damaged : outcome(rc);
+    if (rc != SQLITE_OK) return rc == SQLITE_ERROR ? Opened::Damaged : judge(rc);
     while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {
         if (sqlite3_column_type(rows, 0) != SQLITE_TEXT) continue;
         std::string key(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)),
                         std::size_t(sqlite3_column_bytes(rows, 0)));
-        switch (sqlite3_column_type(rows, 1)) {
-            case SQLITE_INTEGER:
-                values_[key] = std::int64_t(sqlite3_column_int64(rows, 1));
-                break;
-            case SQLITE_FLOAT:
-                values_[key] = sqlite3_column_double(rows, 1);
-                break;
-            case SQLITE_TEXT:
-                values_[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(rows, 1)),
-                                           std::size_t(sqlite3_column_bytes(rows, 1)));
-                break;
-            default:
-                break;  // null or blob: no value the game could have written
-        }
+        if (auto value = columnValue(rows, 1)) values_[key] = std::move(*value);
     }
     sqlite3_finalize(rows);
-    return outcome(rc == SQLITE_DONE ? SQLITE_OK : rc);
+    return judge(rc == SQLITE_DONE ? SQLITE_OK : rc);
 }
 
 // A kv table that reads but refuses the flush's own write (a view, a column the
 // game does not fill, a trigger that aborts) would lose every flush until the
-// game ends: it is damage. A write refused for want of room or of a lock is not,
-// and the file is kept.
+// game ends: it is damage. A file that cannot be written at all (read-only, held
+// by another program, no room) is a fault, and is kept.
 Store::Opened Store::tryWrite() {
-    if (!exec(db_, "BEGIN IMMEDIATE")) return Opened::Ok;
+    if (!exec(db_, "BEGIN IMMEDIATE")) return judge(sqlite3_extended_errcode(db_));
     sqlite3_stmt* put = nullptr;
     sqlite3_stmt* back = nullptr;
+    const Value probe = std::int64_t(1);
     int rc = sqlite3_prepare_v2(db_, kPutSql, -1, &put, nullptr);
-    if (rc == SQLITE_OK) rc = write(put, kProbeKey, std::int64_t(1));
+    if (rc == SQLITE_OK) rc = write(put, kProbeKey, probe);
     if (rc == SQLITE_OK)
         rc = sqlite3_prepare_v2(db_, "SELECT value FROM kv WHERE key = ?", -1, &back, nullptr);
     bool readBack = false;
     if (rc == SQLITE_OK) {
         sqlite3_bind_text(back, 1, kProbeKey, -1, SQLITE_STATIC);
-        readBack = sqlite3_step(back) == SQLITE_ROW && sqlite3_column_int64(back, 0) == 1;
+        // Of the same type too: a value column declared TEXT keeps every number
+        // as text, which reads as the default.
+        readBack = sqlite3_step(back) == SQLITE_ROW && columnValue(back, 0) == probe;
     }
     sqlite3_finalize(back);
     sqlite3_finalize(put);
@@ -153,11 +209,9 @@ Store::Opened Store::tryWrite() {
         case SQLITE_ERROR:
         case SQLITE_CONSTRAINT:
         case SQLITE_MISMATCH:
-        case SQLITE_CORRUPT:
-        case SQLITE_NOTADB:
             return Opened::Damaged;
         default:
-            return Opened::Ok;
+            return judge(rc);
     }
 }
 
@@ -176,19 +230,20 @@ int Store::write(sqlite3_stmt* put, const std::string& key, const Value& v) {
 }
 
 // The damaged file and its journal keep their bytes under a new name.
-void Store::setAside() {
+bool Store::setAside() {
     std::error_code ec;
-    if (!fs::exists(path_, ec)) return;
+    if (!fs::exists(path_, ec)) return true;
     std::string aside = path_ + ".damaged";
     for (int n = 1; fs::exists(aside, ec); ++n) aside = path_ + ".damaged-" + std::to_string(n);
     fs::rename(path_, aside, ec);
     if (ec) {
         log("store: %s is damaged and cannot be set aside (%s)", path_.c_str(), ec.message().c_str());
-        return;
+        return false;
     }
     for (const char* suffix : {"-journal", "-wal", "-shm"})
         if (fs::exists(path_ + suffix, ec)) fs::rename(path_ + suffix, aside + suffix, ec);
     log("store: %s was damaged; kept as %s, starting fresh", path_.c_str(), aside.c_str());
+    return true;
 }
 
 int Store::getInt(const std::string& key, int fallback) const {
@@ -207,8 +262,11 @@ bool Store::getBool(const std::string& key, bool fallback) const {
 
 double Store::getDouble(const std::string& key, double fallback) const {
     auto it = values_.find(key);
-    if (it == values_.end() || !std::holds_alternative<double>(it->second)) return fallback;
-    return std::get<double>(it->second);
+    if (it == values_.end()) return fallback;
+    // A value column of integer type keeps a whole double as an integer.
+    if (auto* whole = std::get_if<std::int64_t>(&it->second)) return double(*whole);
+    if (auto* d = std::get_if<double>(&it->second)) return *d;
+    return fallback;
 }
 
 std::string Store::getString(const std::string& key, const std::string& fallback) const {
@@ -226,13 +284,13 @@ void Store::setInt(const std::string& key, int value) { set(key, std::int64_t(va
 void Store::setDouble(const std::string& key, double value) { set(key, value); }
 void Store::setString(const std::string& key, const std::string& value) { set(key, value); }
 
-bool Store::flush() {
+bool Store::flush(bool waitForLock) {
     if (dirty_.empty()) return true;
-    if (!db_ && openFile() != Opened::Ok) {
-        closeFile();
-        log("store: cannot open %s; %zu writes wait for the next flush", path_.c_str(), dirty_.size());
+    if (!db_) {
+        log("store: %s %s; %zu writes are kept in memory only", path_.c_str(), fault_.c_str(), dirty_.size());
         return false;
     }
+    sqlite3_busy_timeout(db_, waitForLock ? busyWait() : 0);
     sqlite3_stmt* put = nullptr;
     bool ok =
         exec(db_, "BEGIN IMMEDIATE") && sqlite3_prepare_v2(db_, kPutSql, -1, &put, nullptr) == SQLITE_OK;

@@ -3,7 +3,9 @@
 //
 // Reads come from memory and see writes that are not flushed yet. flush() is one
 // durable transaction; a flush that fails keeps its writes for the next one.
-// Keys are case-sensitive; a value of another type reads as the default.
+// Keys are case-sensitive; a value of another type reads as the default, except
+// that a whole number reads as a double. A file that cannot be opened and read is
+// never written: its store plays in memory and says why in fault().
 #pragma once
 
 #include <sqlite3.h>
@@ -25,6 +27,9 @@ public:
     static Store* reopen(const std::string& dir);
     // Closes the open store, dropping writes not flushed.
     static void close();
+    // How long the open and a flush that is asked to wait give another program
+    // to let go of the file, in milliseconds (5000). Tests shorten it.
+    static void setBusyWait(int ms);
 
     int getInt(const std::string& key, int fallback = 0) const;
     bool getBool(const std::string& key, bool fallback = false) const;
@@ -37,18 +42,22 @@ public:
     void setString(const std::string& key, const std::string& value);
 
     // Writes what changed since the last good flush; false (and a log line)
-    // when the file could not take it.
-    bool flush();
+    // when the file could not take it. A flush in play does not wait for a lock
+    // that another program holds: its writes go out with the next one.
+    bool flush(bool waitForLock = false);
     bool hasUnflushedWrites() const { return !dirty_.empty(); }
+    const std::set<std::string>& unflushedKeys() const { return dirty_; }
     const std::string& path() const { return path_; }
+    // Why the file could not be opened for play ("is in use by another
+    // program"), or "" when it was.
+    const std::string& fault() const { return fault_; }
 
     ~Store();
 
     enum class Opened { Ok, Damaged, Failed };
-
-private:
     using Value = std::variant<std::int64_t, double, std::string>;
 
+private:
     explicit Store(std::string path);
     Opened openFile();
     Opened load();
@@ -56,10 +65,14 @@ private:
     // One row through the flush's statement; an SQLite result code.
     int write(sqlite3_stmt* put, const std::string& key, const Value& v);
     void closeFile();
-    void setAside();
+    bool setAside();
     void set(const std::string& key, Value value);
 
+    Opened judge(int rc);
+    bool isFile();
+
     std::string path_;
+    std::string fault_;
     sqlite3* db_ = nullptr;
     std::map<std::string, Value> values_;
     std::set<std::string> dirty_;
