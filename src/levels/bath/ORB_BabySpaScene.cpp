@@ -85,7 +85,7 @@ Rect around(Vec2 centre, Size size) {
 
 }  // namespace
 
-ORB_BabySpaScene::ORB_BabySpaScene() : ORB_CareScene(kLevel, kTools, 5) {}
+ORB_BabySpaScene::ORB_BabySpaScene() : ORB_CareScene(kLevel, kTools) {}
 
 void ORB_BabySpaScene::initBody() {
     const float s = sizeScale;

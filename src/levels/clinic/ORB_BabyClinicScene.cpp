@@ -84,7 +84,7 @@ T* addOn(Node* parent, const char* file, int z, Vec2 at) {
 
 }  // namespace
 
-ORB_BabyClinicScene::ORB_BabyClinicScene() : ORB_CareScene(kLevel, kTools, 5) {}
+ORB_BabyClinicScene::ORB_BabyClinicScene() : ORB_CareScene(kLevel, kTools) {}
 
 void ORB_BabyClinicScene::initBody() {
     const float s = sizeScale;
