@@ -277,6 +277,8 @@ void ORB_BabySpaScene::toolMoveToDeskCallback(WVTouchableSprite* tool) {
     } else if (index == Talcum) {
         tool->setOpacity(0);
         talcumDesk->setTexture(TextureCache::get()->addImage("shuangsf2.png"));
+    } else {
+        ORB_CareScene::toolMoveToDeskCallback(tool);
     }
 }
 
