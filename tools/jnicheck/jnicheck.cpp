@@ -99,6 +99,58 @@ struct Request {
     std::function<void()> make;
 };
 
+// The pictures folder, found as a desktop finds it: the environment, then the
+// user-dirs.dirs of the config folder (by default ~/.config), then ~/Pictures.
+void checkPicturesFolder(JNIEnv* env, const fs::path& scratch) {
+    const std::string home = (scratch / "home").string();
+    const fs::path config = scratch / "config", odd = scratch / "odd", none = scratch / "none";
+    for (const fs::path& folder : {config, odd, scratch / "home" / ".config"}) fs::create_directories(folder);
+    std::ofstream(config / "user-dirs.dirs")
+        << "# written by the desktop\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+    std::ofstream(scratch / "home" / ".config" / "user-dirs.dirs")
+        << "XDG_PICTURES_DIR=\"/srv/shared pictures\"\n";
+    std::ofstream(odd / "user-dirs.dirs") << "XDG_PICTURES_DIR=Bilder\n";
+    struct Case {
+        const char *pictures, *configHome;
+        std::string wanted;
+    };
+    const Case cases[] = {
+        {"/elsewhere", config.c_str(), "/elsewhere"}, {"", config.c_str(), home + "/Bilder"},
+        {nullptr, config.c_str(), home + "/Bilder"},  {nullptr, nullptr, "/srv/shared pictures"},
+        {nullptr, none.c_str(), home + "/Pictures"},  {nullptr, odd.c_str(), home + "/Pictures"},
+    };
+    jclass cls = env->FindClass("org/littlenursery/game/PicturesFolder");
+    jmethodID find = cls ? env->GetStaticMethodID(cls, "find",
+                                                  "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)"
+                                                  "Ljava/lang/String;")
+                         : nullptr;
+    expect(find, "the pictures folder's finder");
+    if (!find) {
+        env->ExceptionClear();
+        return;
+    }
+    auto text = [env](const char* s) { return s ? env->NewStringUTF(s) : nullptr; };
+    for (const Case& c : cases) {
+        env->PushLocalFrame(8);
+        auto found = static_cast<jstring>(
+            env->CallStaticObjectMethod(cls, find, text(c.pictures), text(c.configHome), text(home.c_str())));
+        std::string got = "(nothing)";
+        if (env->ExceptionCheck()) {
+            env->ExceptionDescribe();
+            env->ExceptionClear();
+            got = "(an exception)";
+        } else if (found) {
+            const char* chars = env->GetStringUTFChars(found, nullptr);
+            got = chars;
+            env->ReleaseStringUTFChars(found, chars);
+        }
+        env->PopLocalFrame(nullptr);
+        expect(got == c.wanted, std::string("pictures folder with XDG_PICTURES_DIR ") +
+                                    (c.pictures ? c.pictures : "unset") + " and XDG_CONFIG_HOME " +
+                                    (c.configHome ? c.configHome : "unset") + ": " + got);
+    }
+}
+
 }  // namespace
 
 int main() {
@@ -200,6 +252,7 @@ int main() {
     int saved = 0;
     for (const auto& e : fs::directory_iterator(album)) saved += e.path().extension() == ".png";
     expect(saved == 1, "the album holds the saved picture");
+    checkPicturesFolder(env, scratch);
     expect(canShareJNI(), "canShare answers true");
     expect(!shouldShowRewardJNI(), "shouldShowReward answers false");
     state->rewardResponseArrived = false;

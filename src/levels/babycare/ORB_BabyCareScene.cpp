@@ -107,7 +107,7 @@ void dim(Sprite* s) {
 
 }  // namespace
 
-Care::ORB_BabyCareScene() : ORB_CareScene(kLevel, kTools, kToolCount) {}
+Care::ORB_BabyCareScene() : ORB_CareScene(kLevel, kTools) {}
 
 Scene* Care::scene() {
     Care* layer = create();

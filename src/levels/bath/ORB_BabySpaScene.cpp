@@ -85,7 +85,7 @@ Rect around(Vec2 centre, Size size) {
 
 }  // namespace
 
-ORB_BabySpaScene::ORB_BabySpaScene() : ORB_CareScene(kLevel, kTools, 5) {}
+ORB_BabySpaScene::ORB_BabySpaScene() : ORB_CareScene(kLevel, kTools) {}
 
 void ORB_BabySpaScene::initBody() {
     const float s = sizeScale;
@@ -277,6 +277,8 @@ void ORB_BabySpaScene::toolMoveToDeskCallback(WVTouchableSprite* tool) {
     } else if (index == Talcum) {
         tool->setOpacity(0);
         talcumDesk->setTexture(TextureCache::get()->addImage("shuangsf2.png"));
+    } else {
+        ORB_CareScene::toolMoveToDeskCallback(tool);
     }
 }
 

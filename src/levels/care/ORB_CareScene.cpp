@@ -43,8 +43,8 @@ Animation* care::framesOf(std::initializer_list<std::string> files, float perFra
     return a;
 }
 
-ORB_CareScene::ORB_CareScene(const care::LevelInfo& level, const care::ToolInfo* tools, int toolCount)
-    : level_(level), table_(tools), tools_(std::size_t(toolCount), nullptr) {}
+ORB_CareScene::ORB_CareScene(const care::LevelInfo& level, std::span<const care::ToolInfo> tools)
+    : level_(level), table_(tools), tools_(tools.size(), nullptr) {}
 
 ORB_CareScene::~ORB_CareScene() = default;
 

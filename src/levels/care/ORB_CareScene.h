@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -93,7 +94,8 @@ class ORB_CareScene : public KXIAPScene,
                       public YL_GameToolsResultDialogDelegate,
                       public YL_CheerfulBalloonDelegate {
 public:
-    ORB_CareScene(const care::LevelInfo& level, const care::ToolInfo* tools, int toolCount);
+    // One tool on the desk for each row of the table.
+    ORB_CareScene(const care::LevelInfo& level, std::span<const care::ToolInfo> tools);
     ~ORB_CareScene() override;
 
     // Lays the background, this layer, the plain layers and the bar into a new
@@ -221,7 +223,7 @@ protected:
     float H() const { return designSize.height; }
 
     const care::LevelInfo& level_;
-    const care::ToolInfo* table_;
+    std::span<const care::ToolInfo> table_;
     engine::Size designSize;
     engine::Ref<engine::Layer> bodyLayer, toolLayer, giftLayer, stripLayer, bookLayer, balloonLayer;
     ORB_CommonTopToolBarLayer* topBar = nullptr;

@@ -84,7 +84,7 @@ T* addOn(Node* parent, const char* file, int z, Vec2 at) {
 
 }  // namespace
 
-ORB_BabyClinicScene::ORB_BabyClinicScene() : ORB_CareScene(kLevel, kTools, 5) {}
+ORB_BabyClinicScene::ORB_BabyClinicScene() : ORB_CareScene(kLevel, kTools) {}
 
 void ORB_BabyClinicScene::initBody() {
     const float s = sizeScale;
@@ -196,19 +196,14 @@ Vec2 ORB_BabyClinicScene::particlePoint(Sprite* sprite) {
 }
 
 void ORB_BabyClinicScene::nextTool(int index) {
-    switch (index) {
-        case FeverPatch:
-            retire(feverPatch);
-            tissueBox->runAction(sequence(moveTo(0.3f, {0.8f * W(), 0.12f * H()}),
-                                          call([this](Node* n) { zhiJinHeMoveToInitPtCallback(n); })));
-            break;
-        case Tissue:
-            retire(tissue);
-            onToolBarClickNextCoins();
-            break;
-        default:
-            ORB_CareScene::nextTool(index);
+    // The tissue comes in its box once the tool before it is finished.
+    if (index + 1 == Tissue) {
+        retire(toolAt(index));
+        tissueBox->runAction(sequence(moveTo(0.3f, {0.8f * W(), 0.12f * H()}),
+                                      call([this](Node* n) { zhiJinHeMoveToInitPtCallback(n); })));
+        return;
     }
+    ORB_CareScene::nextTool(index);
 }
 
 void ORB_BabyClinicScene::zhiJinHeMoveToInitPtCallback(Node*) { setToolStatus(true, tissue); }

@@ -109,7 +109,7 @@ constexpr float kWaitingY[] = {0, 0, 0, 0, 0.13f, 0.1f, 0.12f, 0.12f};
 
 }  // namespace
 
-NB::ORB_NewBornScene() : ORB_CareScene(kLevel, kTools, 8) {}
+NB::ORB_NewBornScene() : ORB_CareScene(kLevel, kTools) {}
 
 bool NB::init() {
     if (!ORB_CareScene::init()) return false;

@@ -149,7 +149,7 @@ float pageWidth(Size design) {
 
 }  // namespace
 
-YL_PregnantWomenScene::YL_PregnantWomenScene() : ORB_CareScene(kLevel, kTools, ToolCount) {}
+YL_PregnantWomenScene::YL_PregnantWomenScene() : ORB_CareScene(kLevel, kTools) {}
 
 Scene* YL_PregnantWomenScene::scene() { return sceneWith(create()); }
 

@@ -2,7 +2,7 @@
 // would see them: how long it takes to show its first frame beside a bare GL
 // window, and what it does while minimised. Without a display both run on a
 // virtual X server of their own; minimising there needs a window manager, and
-// without one the window is unmapped, which the host takes the same way.
+// a run in which none came up cannot say what minimising does.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -189,9 +189,13 @@ public:
     // A small window manager, so that minimising means what it means on a desktop.
     bool startWindowManager(const fs::path& folder) {
         if (!ours_) return true;  // a real desktop has its own
+        // The virtual server has no font files, only its built-in "fixed", and
+        // that covers the character set of the C locale alone.
         fs::path rc = folder / "twmrc";
-        std::ofstream(rc) << "RandomPlacement\nUsePPosition \"on\"\nNoTitle\n";
-        std::optional<Child> wm = spawn({"twm", "-f", rc.string()}, false, true);
+        std::ofstream(rc) << "RandomPlacement\nUsePPosition \"on\"\nNoTitle\nTitleFont \"fixed\"\n"
+                             "ResizeFont \"fixed\"\nMenuFont \"fixed\"\nIconFont \"fixed\"\n"
+                             "IconManagerFont \"fixed\"\n";
+        std::optional<Child> wm = spawn({"env", "LC_ALL=C", "twm", "-f", rc.string()}, false, true);
         if (!wm) return false;
         wm_ = *wm;
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -229,6 +233,10 @@ Figure startUp(const std::string& bin, const fs::path& data, int starts, std::st
 
 Figure minimised(const std::string& bin, const fs::path& data, bool windowManager) {
     Figure f{"desktop host while minimised", "", "", "no frames, and next to no CPU", false};
+    if (!windowManager) {
+        f.measured = "not measured: no window manager came up to minimise the window";
+        return f;
+    }
     std::optional<Child> host =
         spawn({bin + "/nursery", "--size", "480x800", "--data", data.string(), "--count-frames"}, true, true);
     if (!host) {
@@ -249,7 +257,7 @@ Figure minimised(const std::string& bin, const fs::path& data, bool windowManage
     double shownShare =
         (cpuSeconds(host->pid) - shown0) / std::chrono::duration<double>(Clock::now() - s0).count();
 
-    run({"xdotool", windowManager ? "windowminimize" : "windowunmap", window});
+    run({"xdotool", "windowminimize", window});
     std::optional<std::string> paused = readLine(host->out, kAnswerTimeoutMs);
     double cpu0 = cpuSeconds(host->pid);
     auto t0 = Clock::now();
@@ -259,8 +267,7 @@ Figure minimised(const std::string& bin, const fs::path& data, bool windowManage
     std::optional<std::string> resumed = readLine(host->out, kAnswerTimeoutMs);
     stop(*host);
 
-    f.floor = "shown: " + fixed(100 * shownShare, 1) + "% of a core" +
-              (windowManager ? "" : " (no window manager: the window was unmapped)");
+    f.floor = "shown: " + fixed(100 * shownShare, 1) + "% of a core";
     unsigned long long before = 0, after = 0;
     if (!paused || std::sscanf(paused->c_str(), "pause %llu", &before) != 1) {
         f.measured = "the host never paused";

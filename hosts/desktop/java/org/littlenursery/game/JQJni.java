@@ -74,12 +74,9 @@ public final class JQJni {
         new PubShareService().pictureDidSave(result);
     }
 
-    // $XDG_PICTURES_DIR or ~/Pictures, then LittleNursery/, made when missing.
+    // LittleNursery/ in the user's pictures folder, made when missing.
     public static String getAlbumPath() {
-        String pictures = System.getenv("XDG_PICTURES_DIR");
-        if (pictures == null || pictures.isEmpty())
-            pictures = System.getProperty("user.home") + File.separator + "Pictures";
-        File album = new File(pictures, "LittleNursery");
+        File album = new File(PicturesFolder.ofThisUser(), "LittleNursery");
         if (!album.isDirectory() && !album.mkdirs()) HostLog.line("album: cannot make " + album);
         return album.getPath() + File.separator;
     }
