@@ -116,10 +116,10 @@ bool Harness::launch() {
         switch (a.kind) {
             case AudioEvent::Kind::Effect:
                 effectFiles_[a.id] = a.file;
-                record({Event::Kind::Effect, a.file, {}});
+                record({Event::Kind::Effect, a.file, {}, false, a.id});
                 break;
             case AudioEvent::Kind::EffectStopped:
-                record({Event::Kind::EffectStopped, effectFiles_[a.id], {}});
+                record({Event::Kind::EffectStopped, effectFiles_[a.id], {}, false, a.id});
                 break;
             case AudioEvent::Kind::Music:
                 record({Event::Kind::Music, a.file, {}});

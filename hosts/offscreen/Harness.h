@@ -51,6 +51,7 @@ struct Event {
     std::string name;               // method, file or line
     std::vector<std::string> args;  // Java arguments as text
     bool stopped = false;           // music that stops
+    unsigned effect = 0;            // the sound's id, for Effect and EffectStopped
 };
 
 class Harness {

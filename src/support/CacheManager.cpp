@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/WholeFile.h"
 #include "engine/render/Texture2D.h"
 #include "support/Digests.h"
 #include "support/PictureHeader.h"
@@ -47,11 +48,7 @@ std::string KXCacheManager::fullFilePathForURL(const std::string& url) const {
 
 bool KXCacheManager::writeDataForKey(const std::string& url, const unsigned char* data, std::size_t length) {
     const std::string path = fullFilePathForURL(url);
-    if (path.empty()) return false;
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const bool written = length == 0 || std::fwrite(data, 1, length, f) == length;
-    return std::fclose(f) == 0 && written;
+    return !path.empty() && engine::writeWholeFile(path, data, length);
 }
 
 bool KXCacheManager::writeDataForKey(const std::string& url, const std::string& text) {

@@ -24,6 +24,8 @@ public:
     // "" when there is no key.
     std::string fullFilePathForURL(const std::string& url) const;
 
+    // All or nothing: false, with the file cached before left as it was, when
+    // a write fails.
     bool writeDataForKey(const std::string& url, const unsigned char* data, std::size_t length);
     bool writeDataForKey(const std::string& url, const std::string& text);
     // A buffer for the caller to free with delete[]; null when nothing can be read.

@@ -1,13 +1,16 @@
-// The baker's parsing (sheets into pictures, effect recipes, the length of a tune)
-// and its refusal of a sound that clips.
+// The baker's parsing (sheets into pictures, effect recipes, the length of a tune),
+// its refusal of a sound that clips, and a bake on a disk that fills up.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "Midi.h"
+#include "Process.h"
 #include "Sheet.h"
 #include "Sound.h"
+#include "common/RoomFor.h"
 
 using namespace bake;
 
@@ -188,4 +191,47 @@ TEST(Midi, LengthFollowsTempoChangesAndRunningStatus) {
     EXPECT_LT(midiDuration(header + std::string("MTrX\0\0\0\0", 8)), 0);
     EXPECT_LT(midiDuration(header + track(tempo)), 0);                               // a track missing
     EXPECT_LT(midiDuration(header + track(tempo) + track(notes).substr(0, 20)), 0);  // cut short
+}
+
+TEST(Bake, ABakeWhoseListCannotBeWrittenFailsNamingItAndKeepsTheOldList) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("bake-full-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "source");
+    std::ofstream(dir / "a.txt") << "a";
+    std::ofstream(dir / "b.txt") << "b";
+    auto bake = [&](std::vector<std::string> copies, std::string* output) {
+        std::vector<std::string> argv = {NURSERY_BAKE,
+                                         "--source",
+                                         (dir / "source").string(),
+                                         "--out",
+                                         (dir / "out").string(),
+                                         "--state",
+                                         (dir / "state.json").string(),
+                                         "--soundfont",
+                                         "none"};
+        for (const std::string& c : copies) argv.insert(argv.end(), {"--copy", c + "=" + (dir / c).string()});
+        return run(argv, output).empty();
+    };
+    std::string said;
+    ASSERT_TRUE(bake({"a.txt", "b.txt"}, &said)) << said;
+    const std::string list = readFile(dir / "out" / "assets.json"), state = readFile(dir / "state.json");
+    ASSERT_NE(list.find("b.txt"), std::string::npos);
+
+    // One file fewer: the list and the state change, and neither fits.
+    {
+        testroom::Room room(16);
+        EXPECT_FALSE(bake({"a.txt"}, &said));
+    }
+    EXPECT_NE(said.find("cannot write " + (dir / "out" / "assets.json").string()), std::string::npos) << said;
+    EXPECT_NE(said.find("cannot write " + (dir / "state.json").string()), std::string::npos) << said;
+    EXPECT_EQ(readFile(dir / "out" / "assets.json"), list);
+    EXPECT_EQ(readFile(dir / "state.json"), state);
+    for (const fs::path& folder : {dir, dir / "out"})
+        for (const auto& e : fs::directory_iterator(folder))
+            EXPECT_NE(e.path().extension(), ".part") << e.path();
+
+    EXPECT_TRUE(bake({"a.txt"}, &said)) << said;
+    EXPECT_EQ(readFile(dir / "out" / "assets.json").find("b.txt"), std::string::npos);
+    fs::remove_all(dir);
 }

@@ -1,13 +1,11 @@
 // Render textures: drawing into them in their own points, the blends that the
 // doodle canvas paints with, reading back, saving, and surviving a lost surface.
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <fstream>
 #include <iterator>
 
+#include "common/RoomFor.h"
 #include "engine/render/RenderTexture.h"
 #include "render_Fixture.h"
 
@@ -182,20 +180,9 @@ std::string bytesOf(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// A disk that fills up part way through a picture: the file size limit of a
-// child process, with the signal that would end it ignored, so that writes past
-// 8 KB fail as they do on a full disk.
+// Writes the picture on a disk that fills up after the room given.
 bool savedWithRoomFor(const Image& image, const std::string& path, rlim_t bytes) {
-    const pid_t child = fork();
-    if (child == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, bytes};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        _exit(image.saveToFile(path, false) ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return testroom::writesWithRoomFor(bytes, [&] { return image.saveToFile(path, false); });
 }
 
 TEST_F(RenderTest, ASaveThatCannotWriteEverythingFailsAndLeavesTheOldFile) {

@@ -59,6 +59,7 @@ TEST_F(SpareDial, TurningPastTheMarkSwitchesOnAndLiftingRunsTwoSeconds) {
     Oven oven;
     MicroWaveSwitchSptrite* d = dial(scene, &oven);
     EXPECT_FLOAT_EQ(d->getHint()->getRotation(), 90);
+    EXPECT_EQ(enabledInTree(d->getKnob()), true);
     keepShot("dial");
     turn(30, 80);  // clockwise, on the right of the centre
     EXPECT_NEAR(d->getKnob()->getRotation(), 50, 0.5);
@@ -72,6 +73,7 @@ TEST_F(SpareDial, TurningPastTheMarkSwitchesOnAndLiftingRunsTwoSeconds) {
     EXPECT_FALSE(d->getHint()->isVisible());
     EXPECT_EQ(oven.events, std::vector<std::string>{"start"});
     EXPECT_FALSE(d->getKnob()->isTouchEnabled());
+    EXPECT_EQ(enabledInTree(d->getKnob()), false);
     h().step(118);  // a frame has passed since the finger lifted
     EXPECT_EQ(oven.events.size(), 1u);
     h().step(2);

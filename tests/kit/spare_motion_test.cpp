@@ -148,7 +148,9 @@ TEST_F(SpareMotion, AShakeReportsEveryFrameUntilAQuieterReport) {
     keepShot("shake");
     h().tap(h().centerOf(rattle));  // touch is off until asked for
     EXPECT_EQ(watcher.shakes, 5);
+    EXPECT_EQ(enabledInTree(rattle), false);
     rattle->setTouchEnabled(true);
+    EXPECT_EQ(enabledInTree(rattle), true);
     h().tap(h().centerOf(rattle));
     EXPECT_EQ(watcher.shakes, 6);
     EXPECT_FALSE(rattle->getAccelerometerStatu());

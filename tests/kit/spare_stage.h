@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "GameTest.h"
@@ -29,6 +30,12 @@ protected:
             std::filesystem::path(::testing::TempDir()) /
             ("spare_" + what + "_" + std::to_string(o.width) + "x" + std::to_string(o.height) + ".png");
         EXPECT_TRUE(h().shot(path.string())) << path;
+    }
+    // Whether the driver's tree shows the node as taking a finger.
+    static std::optional<bool> enabledInTree(const engine::Node* n) {
+        engine::NodeInfo info;
+        n->inspect(info);
+        return info.enabled;
     }
     std::vector<std::string> effects() {
         std::vector<std::string> names;

@@ -286,18 +286,20 @@ TEST_F(NewBornTest, TheJoystickSteersTheLensWithinItsBoundsAndFindsTheTwinsOnce)
     h().step();
     h().move(1, centre + Vec2{-12, -12} * fa);
     h().step(120);
-    int hums = 0;
+    std::vector<unsigned> hums;
     for (auto& e : h().takeEvents())
-        if (e.kind == offscreen::Event::Kind::Effect && e.name == "machine1.mp3") ++hums;
-    EXPECT_EQ(hums, 2);
+        if (e.kind == offscreen::Event::Kind::Effect && e.name == "machine1.mp3") hums.push_back(e.effect);
+    ASSERT_EQ(hums.size(), 2u);
+    EXPECT_NE(hums[0], hums[1]);
     h().up(1, centre + Vec2{-12, -12} * fa);
     h().step(120);
-    int stops = 0, humsAfter = 0;
+    std::vector<unsigned> stopped;
+    int humsAfter = 0;
     for (auto& e : h().takeEvents()) {
-        stops += e.kind == offscreen::Event::Kind::EffectStopped && e.name == "machine1.mp3";
+        if (e.kind == offscreen::Event::Kind::EffectStopped) stopped.push_back(e.effect);
         humsAfter += e.kind == offscreen::Event::Kind::Effect && e.name == "machine1.mp3";
     }
-    EXPECT_EQ(stops, 1) << "the hum under way is not cut off";
+    EXPECT_EQ(stopped, std::vector<unsigned>{hums[1]}) << "the hum under way, and only it, is cut off";
     EXPECT_EQ(humsAfter, 0) << "still humming after release";
 
     // Driven into the lower left corner it stops at its bounds.

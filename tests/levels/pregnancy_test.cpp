@@ -261,22 +261,42 @@ TEST_F(PregnancyTest, OnPageTwoAMissKeepsTheVitaminsUnseenAndTheSameFruitWished)
     EXPECT_FALSE(l->isDone(Level::Earphones));
 }
 
-TEST_F(PregnancyTest, TheArrowTurnsToTheMouthForTheForkAndBackToTheBellyForTheEarphones) {
-    Level* l = open();
+// Each tool in turn is picked up and put back before it is played; the arrow
+// is turned beforehand, so that a tool that leaves it as it was shows that.
+TEST_F(PregnancyTest, EachToolShowsTheArrowAtItsOwnPointAndTurnedItsOwnWay) {
+    constexpr float kLeft = 45;  // the arrow's turn as the test leaves it
+    struct Row {
+        int tool;
+        Vec2 at;  // in the mother's own space, in the art's units
+        float rotation;
+    } rows[] = {
+        {Level::OliveOil, {362, 436}, kLeft}, {Level::Clothes, {362, 436}, kLeft},
+        {Level::Thermometer, {350, 630}, 90}, {Level::Cuff, {492, 460}, 0},
+        {Level::Oxygen, {350, 630}, 90},      {Level::Vitamins, {350, 630}, 90},
+        {Level::Fork, {350, 630}, 90},        {Level::Earphones, {362, 436}, 0},
+        {Level::Fan, {480, 700}, 0},
+    };
+    Level* l = open({}, 20, true);
     Finger f = finger();
-    playPageOne();
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(bring(Level::Vitamins));
-    for (int bite = 0; bite < 3; ++bite) ASSERT_TRUE(bring(Level::Fork));
-    EXPECT_EQ(l->getArrow()->getRotation(), 90.0f);
-    ASSERT_TRUE(f.waitFor([&] { return f.ready(l, Level::Earphones); }, 4));
-    const Vec2 at = offscreen::Harness::centerOf(l->toolAt(Level::Earphones));
-    h().down(1, at);
-    h().step();
-    EXPECT_TRUE(l->getArrow()->isVisible());
-    EXPECT_EQ(l->getArrow()->getRotation(), 0.0f);
-    h().up(1, at);
-    h().step();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.tool);
+        ASSERT_TRUE(f.waitFor([&] { return f.ready(l, row.tool); }, 6));
+        l->getArrow()->setRotation(kLeft);
+        const Vec2 at = offscreen::Harness::centerOf(l->toolAt(row.tool));
+        h().down(1, at);
+        h().step();
+        EXPECT_TRUE(l->getArrow()->isVisible());
+        EXPECT_EQ(l->getArrow()->getPosition(), row.at * sizeScale);
+        EXPECT_EQ(l->getArrow()->getRotation(), row.rotation);
+        h().up(1, at);
+        h().step();
+
+        ASSERT_TRUE(bring(row.tool));
+        if (row.tool == Level::OliveOil) rubOil();
+        if (row.tool == Level::Cuff) pumpCuff(10);
+        for (int bite = 1; row.tool == Level::Fork && bite < 3; ++bite) ASSERT_TRUE(bring(Level::Fork));
+    }
+    ASSERT_TRUE(f.waitFor([&] { return l->isDone(Level::Fan); }, 6));
 }
 
 TEST_F(PregnancyTest, TheCuffWaitsForItsTenthTapAndTheNeedleFallsInOneSecond) {

@@ -128,8 +128,7 @@ TEST_F(BirdTest, FliesFromTheHubThroughTheResultAndPaysByTheRule) {
     ASSERT_EQ(game()->runState(), Run::Over) << "the clock runs out and the bird comes down";
     const int score = game()->getScore();
     EXPECT_GT(score, 0);
-    EXPECT_EQ(game()->frameLimit(),
-              MiniGameBirdFlyScene::kFrameLimit + 180 * met.hearts + 60 * met.whites - 180 * met.blacks);
+    EXPECT_EQ(game()->frameLimit(), 1200 + 180 * met.hearts + 60 * met.whites - 180 * met.blacks);
     ASSERT_NE(h().find(ui("gameOver.png")), nullptr);
     bankTheResult(score, 2500, keys::kBestSix, 5, hubDepth);
 }
@@ -276,7 +275,7 @@ TEST_F(BirdTest, TimeRunsOutAndTheBirdComesDown) {
 TEST_F(BirdTest, TheClockIsTwentySecondsOfFrames) {
     open();
     tapToStart();
-    while (game()->frameCounter() < MiniGameBirdFlyScene::kFrameLimit - 1) {
+    while (game()->frameCounter() < 1199) {
         // Keep the bird up and everything out of its way.
         for (Node* n : world()->getChildren())
             if (auto* e = dynamic_cast<BirdFlyElement*>(n)) e->setPositionY(-500);
@@ -284,7 +283,7 @@ TEST_F(BirdTest, TheClockIsTwentySecondsOfFrames) {
         h().step(1);
         ASSERT_TRUE(world()->canClimb()) << game()->frameCounter();
     }
-    EXPECT_EQ(game()->frameLimit(), MiniGameBirdFlyScene::kFrameLimit);
+    EXPECT_EQ(game()->frameLimit(), 1200);
     h().step(1);
     EXPECT_FALSE(world()->canClimb());
     EXPECT_EQ(game()->frameCounter(), 1200);

@@ -218,8 +218,8 @@ TEST_F(BreakOutTest, AMissedPropStaysActiveAndNoMoreOfItsKindDrop) {
         if (auto* b = dynamic_cast<Brick*>(n); b && b->getPositionY() < g->propLine()) low = b;
     ASSERT_NE(low, nullptr);
     for (int i = 0; i < 200; ++i) low->CreateProp();
-    EXPECT_EQ(g->extraBallsLeft(), MiniGameBreakOutScene::kPropsEach);
-    EXPECT_EQ(g->rocketsLeft(), MiniGameBreakOutScene::kPropsEach);
+    EXPECT_EQ(g->extraBallsLeft(), 3);
+    EXPECT_EQ(g->rocketsLeft(), 3);
 }
 
 // A low brick drops a prop on a draw of 61 to 99, so on 39 draws of 100.
@@ -255,7 +255,7 @@ TEST_F(BreakOutTest, CaughtPropsGiveABallAndARocketThatATapUpHighFires) {
     EXPECT_EQ(g->ballsMade(), 2);
     EXPECT_EQ(g->ballsInPlay(), 2);
     ASSERT_NE(g->ball(1), nullptr);
-    EXPECT_EQ(g->ball(1)->getTag(), MiniGameBreakOutScene::kFirstBallTag + 1);
+    EXPECT_EQ(g->ball(1)->getTag(), 11);
 
     park();
     g->rocketProp()->drop({paddle->getPositionX(), 60});
@@ -294,8 +294,8 @@ TEST_F(BreakOutTest, CaughtPropsGiveABallAndARocketThatATapUpHighFires) {
     const int broken = standing - g->brickCount();
     EXPECT_GT(broken, 0);
     EXPECT_EQ(g->getScore(), score + broken);
-    EXPECT_EQ(g->extraBallsLeft(), MiniGameBreakOutScene::kPropsEach);
-    EXPECT_EQ(g->rocketsLeft(), MiniGameBreakOutScene::kPropsEach);
+    EXPECT_EQ(g->extraBallsLeft(), 3);
+    EXPECT_EQ(g->rocketsLeft(), 3);
 }
 
 TEST_F(BreakOutTest, PauseFreezesResumeGoesOnRestartDrawsAnewAndQuitGoesToTheHub) {

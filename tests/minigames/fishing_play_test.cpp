@@ -80,10 +80,10 @@ TEST_F(FishingTest, AnEmptyCastReelsBackAndTheLineKeepsItsSlantedLength) {
     EXPECT_EQ(game->hookState(), Hook::Out) << "a tap while the hook is out does nothing";
     for (int i = 0; i < 600 && !swinging(game); ++i) h().step(1);
     ASSERT_TRUE(swinging(game));
-    const float expected = Fishing::kRestLineScale / std::cos(a * 0.017453292f);
+    const float expected = 25 / std::cos(a * 0.017453292f);
     EXPECT_NEAR(game->lineScale(), expected, 2.0f)
         << "about twice the rest length after a cast at 60 degrees";
-    EXPECT_GT(game->lineScale(), 1.5f * Fishing::kRestLineScale);
+    EXPECT_GT(game->lineScale(), 1.5f * 25);
 }
 
 TEST_F(FishingTest, AShellIsCaughtOnlyOnceItHasOpened) {

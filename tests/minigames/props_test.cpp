@@ -116,7 +116,7 @@ TEST_F(PropsTest, AWonBoxStoresThePropAndDoneLeavesTwoScreens) {
     MiniGameBoxScene* box = openBoxes(1);
     holdProp("test_prop_won");
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->winningTag(), MiniGameBoxScene::kFirstTag);
+    EXPECT_EQ(box->winningTag(), 10);
     const std::size_t stack = depth();
     ASSERT_TRUE(tapUI("xz1.png"));
     h().step(40);

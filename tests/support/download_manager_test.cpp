@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "Loopback.h"
+#include "common/RoomFor.h"
 #include "engine/platform/FileUtils.h"
 #include "support/CacheManager.h"
 #include "support/DownloadManager.h"
@@ -249,6 +250,22 @@ TEST_F(SupportDownloads, CacheFilesAreNamedByTheUrlsDigest) {
     // Bytes that are no picture give no image.
     EXPECT_TRUE(cache()->writeDataForKey(url, "not a picture at all"));
     EXPECT_EQ(cache()->imageForUrl(url), nullptr);
+}
+
+TEST_F(SupportDownloads, ACacheWriteThatRunsOutOfRoomKeepsTheFileCachedBefore) {
+    const std::string url = "http://example.invalid/big.png";
+    ASSERT_TRUE(cache()->writeDataForKey(url, "the picture cached before"));
+    const std::string big(64 * 1024, 'p');
+    EXPECT_FALSE(testroom::writesWithRoomFor(8192, [&] { return cache()->writeDataForKey(url, big); }));
+    std::string text;
+    EXPECT_TRUE(cache()->getDataForKey(url, text));
+    EXPECT_TRUE(text == "the picture cached before") << text.size() << " bytes cached";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "cache"), {}), 1);  // nothing beside it
+
+    EXPECT_TRUE(testroom::writesWithRoomFor(1 << 20, [&] { return cache()->writeDataForKey(url, big); }));
+    text.clear();
+    EXPECT_TRUE(cache()->getDataForKey(url, text));
+    EXPECT_TRUE(text == big) << text.size() << " bytes cached";
 }
 
 }  // namespace

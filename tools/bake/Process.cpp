@@ -1,4 +1,4 @@
-// Runs the external tools of the sound pipeline and reads files whole.
+// Runs the external tools of the sound pipeline, and reads and writes files whole.
 #include "Process.h"
 
 #include <fcntl.h>
@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -49,17 +50,25 @@ std::string readFile(const std::filesystem::path& path) {
     return s.str();
 }
 
-bool writeFileAtomic(const std::filesystem::path& path, const std::string& text) {
-    auto tmp = path;
-    tmp += ".part";
-    {
-        std::ofstream out(tmp, std::ios::binary);
-        out << text;
-        if (!out) return false;
-    }
+std::string moveIntoPlace(const std::filesystem::path& part, const std::filesystem::path& path) {
     std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    return !ec;
+    std::filesystem::rename(part, path, ec);
+    if (!ec) return "";
+    std::error_code ignored;
+    std::filesystem::remove(part, ignored);
+    return "cannot write " + path.string() + ": " + ec.message();
+}
+
+bool writeFileAtomic(const std::filesystem::path& path, const std::string& text) {
+    const std::filesystem::path part = path.string() + ".part";
+    std::FILE* f = std::fopen(part.c_str(), "wb");
+    if (!f) return false;
+    const bool written = text.empty() || std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    // A full disk often shows only at the close, when the last buffer goes out.
+    if (std::fclose(f) == 0 && written) return moveIntoPlace(part, path).empty();
+    std::error_code ignored;
+    std::filesystem::remove(part, ignored);
+    return false;
 }
 
 }  // namespace bake

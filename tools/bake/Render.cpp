@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "Process.h"
+
 namespace bake {
 
 std::string renderPicture(const Picture& picture, const std::filesystem::path& png) {
@@ -30,12 +32,14 @@ std::string renderPicture(const Picture& picture, const std::filesystem::path& p
         return message;
     }
     cairo_surface_flush(surface.get());
-    auto tmp = png;
-    tmp += ".part";
-    if (cairo_surface_write_to_png(surface.get(), tmp.c_str()) != CAIRO_STATUS_SUCCESS) return "cannot write";
-    std::error_code ec;
-    std::filesystem::rename(tmp, png, ec);
-    return ec ? ec.message() : "";
+    std::string bytes;
+    auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (cairo_surface_write_to_png_stream(surface.get(), append, &bytes) != CAIRO_STATUS_SUCCESS)
+        return "cannot encode";
+    return writeFileAtomic(png, bytes) ? "" : "cannot write " + png.string();
 }
 
 }  // namespace bake

@@ -54,23 +54,19 @@ std::string refuseFullScale(const fs::path& file, const std::string& what, const
 // effects start at once. A file that decodes to full scale anywhere is not kept.
 std::string encode(const fs::path& wav, const fs::path& out) {
     fs::path part = out.string() + ".part";
+    std::string why;
     if (out.extension() == ".mp3") {
-        if (auto e = run({"lame", "--quiet", "--noreplaygain", "-b", "128", wav.string(), part.string()});
-            !e.empty())
-            return e;
+        why = run({"lame", "--quiet", "--noreplaygain", "-b", "128", wav.string(), part.string()});
     } else {
         std::error_code ec;
         fs::copy_file(wav, part, fs::copy_options::overwrite_existing, ec);
-        if (ec) return ec.message();
+        if (ec) why = ec.message();
     }
-    if (auto e = refuseFullScale(part, "the finished file", out.extension().string().substr(1)); !e.empty()) {
-        std::error_code ignored;
-        fs::remove(part, ignored);
-        return e;
-    }
-    std::error_code ec;
-    fs::rename(part, out, ec);
-    return ec ? ec.message() : "";
+    if (why.empty()) why = refuseFullScale(part, "the finished file", out.extension().string().substr(1));
+    if (why.empty()) return moveIntoPlace(part, out);
+    std::error_code ignored;
+    fs::remove(part, ignored);
+    return why;
 }
 
 // Runs a sox chain. A step that pushes samples past full scale fails the sound: the

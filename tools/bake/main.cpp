@@ -92,10 +92,7 @@ struct Planner {
                     std::string name = picture.file.substr(0, picture.file.find_last_of('.')) + ".plist";
                     jobs.push_back({name, digest().add(list).hex(),
                                     [list](const fs::path& out, const fs::path&) -> std::string {
-                                        std::FILE* f = std::fopen(out.c_str(), "wb");
-                                        if (!f) return "cannot write";
-                                        bool ok = std::fwrite(list.data(), 1, list.size(), f) == list.size();
-                                        return std::fclose(f) == 0 && ok ? "" : "cannot write";
+                                        return writeFileAtomic(out, list) ? "" : "cannot write";
                                     }});
                 }
             }
@@ -135,9 +132,12 @@ struct Planner {
         if (!fs::exists(from)) return fail(from.string() + " does not exist");
         jobs.push_back({output, digest().add(from.string()).add(fileStamp(from)).hex(),
                         [from](const fs::path& out, const fs::path&) -> std::string {
+                            const fs::path part = out.string() + ".part";
                             std::error_code ec;
-                            fs::copy_file(from, out, fs::copy_options::overwrite_existing, ec);
-                            return ec ? ec.message() : "";
+                            fs::copy_file(from, part, fs::copy_options::overwrite_existing, ec);
+                            if (!ec) return moveIntoPlace(part, out);
+                            fs::remove(part, ec);
+                            return "cannot copy " + from.string();
                         }});
     }
 
@@ -231,9 +231,17 @@ int main(int argc, char** argv) {
     nlohmann::json index = {{"density", 2},
                             {"files", std::vector<std::string>(present.begin(), present.end())}};
     std::string text = index.dump(1) + "\n";
-    if (readFile(out / "assets.json") != text) writeFileAtomic(out / "assets.json", text);
-    state.save();
     std::printf("nursery-bake: %zu files, %zu made, %d failed\n", present.size(), tasks.size() - failures,
                 failures);
-    return failures ? 1 : 0;
+    // A bake whose list of files or whose state did not reach the disk has failed.
+    bool kept = true;
+    auto keep = [&](const fs::path& file, bool written) {
+        if (written) return;
+        std::fprintf(stderr, "nursery-bake: cannot write %s\n", file.c_str());
+        kept = false;
+    };
+    const fs::path list = out / "assets.json";
+    keep(list, readFile(list) == text || writeFileAtomic(list, text));
+    keep(stateFile, state.save());
+    return failures || !kept ? 1 : 0;
 }

@@ -1,7 +1,8 @@
 // jnicheck: the game library inside a real JVM with -Xcheck:jni. It loads the
 // library through the Java part, makes every request of the bridge and checks
-// that each reaches the Java method of its name and signature, has Java call
-// every native answer, and fails on any JNI warning that the VM prints.
+// that each reaches the Java method of its name and signature with its own
+// arguments, has Java call every native answer, and fails on any JNI warning
+// that the VM prints.
 #include <jni.h>
 #include <jvmti.h>
 #include <stdlib.h>
@@ -42,14 +43,49 @@ void expect(bool ok, const std::string& what) {
 
 fs::path programFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
-// Every static call from native code into the VM, as "class.name signature" of
-// the method it reached, in order. The calls pass through the VM's own JNI
-// functions, which are kept to forward to.
+// Every static call from native code into the VM, as "class.name signature
+// (arguments)" of the method it reached, in order. The calls pass through the
+// VM's own JNI functions, which are kept to forward to.
 std::vector<std::string> reached;
 jvmtiEnv* jvmti = nullptr;
 const JNINativeInterface_* vmCalls = nullptr;
 
-std::string methodOf(JNIEnv* env, jmethodID method) {
+// The arguments as text, read in the order of the signature: true, 3600, "a text".
+std::string argumentsOf(JNIEnv* env, const std::string& signature, const jvalue* args) {
+    std::string text;
+    std::size_t at = signature.find('(') + 1;
+    for (int i = 0; at < signature.size() && signature[at] != ')'; ++i) {
+        if (i > 0) text += ", ";
+        const char kind = signature[at];
+        std::size_t next = at + 1;
+        if (kind == 'Z') {
+            text += args[i].z ? "true" : "false";
+        } else if (kind == 'I') {
+            text += std::to_string(args[i].i);
+        } else if (kind == 'J') {
+            text += std::to_string(args[i].j);
+        } else if (kind == 'L' && signature.compare(at, 18, "Ljava/lang/String;") == 0) {
+            next = at + 18;
+            auto* string = static_cast<jstring>(args[i].l);
+            if (!string) {
+                text += "null";
+            } else {
+                const char* chars = vmCalls->GetStringUTFChars(env, string, nullptr);
+                text += std::string("\"") + (chars ? chars : "") + "\"";
+                if (chars) vmCalls->ReleaseStringUTFChars(env, string, chars);
+            }
+        } else {
+            // No request carries any other kind; name it so that a new one shows.
+            while (next < signature.size() && signature[next - 1] == '[') ++next;
+            if (signature[next - 1] == 'L') next = signature.find(';', next) + 1;
+            text += "a value of " + signature.substr(at, next - at);
+        }
+        at = next;
+    }
+    return text;
+}
+
+std::string callOf(JNIEnv* env, jmethodID method, const jvalue* args) {
     char *name = nullptr, *signature = nullptr, *owner = nullptr;
     jclass cls = nullptr;
     std::string text = "an unknown method";
@@ -57,7 +93,8 @@ std::string methodOf(JNIEnv* env, jmethodID method) {
         jvmti->GetMethodDeclaringClass(method, &cls) == JVMTI_ERROR_NONE &&
         jvmti->GetClassSignature(cls, &owner, nullptr) == JVMTI_ERROR_NONE) {
         std::string c(owner);  // "Lpackage/Class;"
-        text = c.substr(1, c.size() - 2) + "." + name + signature;
+        text = c.substr(1, c.size() - 2) + "." + name + signature + " (" + argumentsOf(env, signature, args) +
+               ")";
     }
     for (char* p : {name, signature, owner})
         if (p) jvmti->Deallocate(reinterpret_cast<unsigned char*>(p));
@@ -66,17 +103,17 @@ std::string methodOf(JNIEnv* env, jmethodID method) {
 }
 
 void JNICALL staticVoid(JNIEnv* env, jclass cls, jmethodID method, const jvalue* args) {
-    reached.push_back(methodOf(env, method));
+    reached.push_back(callOf(env, method, args));
     vmCalls->CallStaticVoidMethodA(env, cls, method, args);
 }
 
 jboolean JNICALL staticBoolean(JNIEnv* env, jclass cls, jmethodID method, const jvalue* args) {
-    reached.push_back(methodOf(env, method));
+    reached.push_back(callOf(env, method, args));
     return vmCalls->CallStaticBooleanMethodA(env, cls, method, args);
 }
 
 jobject JNICALL staticObject(JNIEnv* env, jclass cls, jmethodID method, const jvalue* args) {
-    reached.push_back(methodOf(env, method));
+    reached.push_back(callOf(env, method, args));
     return vmCalls->CallStaticObjectMethodA(env, cls, method, args);
 }
 
@@ -92,10 +129,12 @@ bool watchStaticCalls(JavaVM* vm) {
     return jvmti->SetJNIFunctionTable(&watched) == JVMTI_ERROR_NONE;
 }
 
-// One request of the bridge and the Java method it is for.
+// One request of the bridge, the Java method it is for and the arguments that
+// method must receive.
 struct Request {
     const char* method;
     const char* signature;
+    std::string arguments;
     std::function<void()> make;
 };
 
@@ -196,53 +235,58 @@ int main() {
     const std::string picturePath = picture.string();
     constexpr const char* kS = "(Ljava/lang/String;)V";
     const Request requests[] = {
-        {"loadAD", "()V", [] { loadADJNI(); }},
-        {"showAD", "(Z)V", [] { showADJNI(true); }},
-        {"showAD", "(Z)V", [] { showADJNI(false); }},
-        {"removeAD", "()V", [] { removeADJNI(); }},
-        {"moveAdDown", "()V", [] { moveAdDownJNI(); }},
-        {"moveAdTop", "()V", [] { moveAdTopJNI(); }},
-        {"showADInterstritial", "()V", [] { showADInterstritialJNI(); }},
-        {"showInmobi", "(Z)V", [] { showInmobiJNI(true); }},
-        {"loadInmobi", "()V", [] { loadInmobiJNI(); }},
-        {"showMCAdStickee", "(ZI)V", [] { showMCAdStickeeJNI(true, 2); }},
-        {"loadChartBoost", "(Z)V", [] { loadChartBoostJNI(true); }},
-        {"showTJ", "()V", [] { showTJJNI(); }},
-        {"showMoreApp", "()V", [] { showMoreAppJNI(); }},
-        {"logFlurryEvent", kS, [] { logFlurryEventJNI("MiniGamesFromGame"); }},
-        {"logFlurryTimedEvent", kS, [] { logFlurryTimedEventJNI("MiniGames"); }},
-        {"endFlurryTimedEvent", kS, [] { endFlurryTimedEventJNI("MiniGames"); }},
+        {"loadAD", "()V", "", [] { loadADJNI(); }},
+        {"showAD", "(Z)V", "true", [] { showADJNI(true); }},
+        {"showAD", "(Z)V", "false", [] { showADJNI(false); }},
+        {"removeAD", "()V", "", [] { removeADJNI(); }},
+        {"moveAdDown", "()V", "", [] { moveAdDownJNI(); }},
+        {"moveAdTop", "()V", "", [] { moveAdTopJNI(); }},
+        {"showADInterstritial", "()V", "", [] { showADInterstritialJNI(); }},
+        {"showInmobi", "(Z)V", "true", [] { showInmobiJNI(true); }},
+        {"loadInmobi", "()V", "", [] { loadInmobiJNI(); }},
+        {"showMCAdStickee", "(ZI)V", "true, 2", [] { showMCAdStickeeJNI(true, 2); }},
+        {"loadChartBoost", "(Z)V", "false", [] { loadChartBoostJNI(false); }},
+        {"showTJ", "()V", "", [] { showTJJNI(); }},
+        {"showMoreApp", "()V", "", [] { showMoreAppJNI(); }},
+        {"logFlurryEvent", kS, "\"MiniGamesFromGame\"", [] { logFlurryEventJNI("MiniGamesFromGame"); }},
+        {"logFlurryTimedEvent", kS, "\"MiniGames\"", [] { logFlurryTimedEventJNI("MiniGames"); }},
+        {"endFlurryTimedEvent", kS, "\"MiniGames\"", [] { endFlurryTimedEventJNI("MiniGames"); }},
         {"showNativeShareUI", "(Ljava/lang/String;Ljava/lang/String;)V",
+         "\"Look \xe2\x9c\xa8\", \"/tmp/screen.png\"",
          [] { showNativeShareUIJNI("Look \xe2\x9c\xa8", "/tmp/screen.png"); }},
-        {"shareByEmailWithFile", kS, [] { shareByEmailWithFileJNI("/tmp/screen.png"); }},
-        {"saveToAlbumWithFile", kS, [&] { saveToAlbumWithFileJNI(picturePath.c_str()); }},
-        {"getAlbumPath", "()Ljava/lang/String;", [] { getAlbumPathJNI(); }},
-        {"showPickPhotoWindow", "()V", [] { showPickPhotoWindowJNI(); }},
-        {"canShare", "()Z", [] { canShareJNI(); }},
+        {"shareByEmailWithFile", kS, "\"/tmp/screen.png\"",
+         [] { shareByEmailWithFileJNI("/tmp/screen.png"); }},
+        {"saveToAlbumWithFile", kS, "\"" + picturePath + "\"",
+         [&] { saveToAlbumWithFileJNI(picturePath.c_str()); }},
+        {"getAlbumPath", "()Ljava/lang/String;", "", [] { getAlbumPathJNI(); }},
+        {"showPickPhotoWindow", "()V", "", [] { showPickPhotoWindowJNI(); }},
+        {"canShare", "()Z", "", [] { canShareJNI(); }},
         {"setLocalNotification", "(ILjava/lang/String;Ljava/lang/String;I)V",
-         [] { setLocalNotificationJNI(1, "", "Your Daily Bonus is ready! Get it Now!", 3600); }},
-        {"cancelLocalNotification", "(I)V", [] { cancelLocalNotificationJNI(1); }},
-        {"showLoadingIndicator", "()V", [] { showLoadingIndicatorJNI(); }},
-        {"hideLoadingIndicator", "()V", [] { hideLoadingIndicatorJNI(); }},
-        {"showExitConfirmDlg", "()V", [] { showExitConfirmDlgJNI(); }},
-        {"addToScreen", "()V", [] { addToScreenJNI(); }},
-        {"openYoyexUrl", "()V", [] { openYoyexUrlJNI(); }},
-        {"shouldShowReward", "()Z", [] { shouldShowRewardJNI(); }},
-        {"loadRewardRequest", kS, [] { loadRewardRequestJNI("0.99"); }},
-        {"cancleRewardRequest", "()V", [] { cancleRewardRequestJNI(); }},
+         "2, \"\", \"Your Daily Bonus is ready! Get it Now!\", 90000",
+         [] { setLocalNotificationJNI(2, "", "Your Daily Bonus is ready! Get it Now!", 90000); }},
+        {"cancelLocalNotification", "(I)V", "3", [] { cancelLocalNotificationJNI(3); }},
+        {"showLoadingIndicator", "()V", "", [] { showLoadingIndicatorJNI(); }},
+        {"hideLoadingIndicator", "()V", "", [] { hideLoadingIndicatorJNI(); }},
+        {"showExitConfirmDlg", "()V", "", [] { showExitConfirmDlgJNI(); }},
+        {"addToScreen", "()V", "", [] { addToScreenJNI(); }},
+        {"openYoyexUrl", "()V", "", [] { openYoyexUrlJNI(); }},
+        {"shouldShowReward", "()Z", "", [] { shouldShowRewardJNI(); }},
+        {"loadRewardRequest", kS, "\"0.99\"", [] { loadRewardRequestJNI("0.99"); }},
+        {"cancleRewardRequest", "()V", "", [] { cancleRewardRequestJNI(); }},
         {"openRewardUrl",
          "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-         [] { openRewardUrlJNI("a", "b", "c", "d", "e"); }},
+         "\"a\", \"b\", \"c\", \"d\", \"e\"", [] { openRewardUrlJNI("a", "b", "c", "d", "e"); }},
     };
     GameSharedService* state = GameSharedService::getGameInstance();
     for (const Request& r : requests) {
         reached.clear();
         r.make();
-        const std::string wanted = std::string(shell::kBridgeClass) + "." + r.method + r.signature;
+        const std::string wanted =
+            std::string(shell::kBridgeClass) + "." + r.method + r.signature + " (" + r.arguments + ")";
         std::string got;
         for (const std::string& m : reached) got += " " + m;
         expect(reached == std::vector<std::string>{wanted},
-               wanted + (reached.empty() ? " was not reached" : " was not reached alone:" + got));
+               wanted + (reached.empty() ? " was not reached" : " was not reached; the calls were:" + got));
     }
 
     // What the desktop's Java part answers.

@@ -1,9 +1,8 @@
 // Decoding and encoding pictures. The only place that compiles the picture codecs.
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 
+#include "engine/platform/WholeFile.h"
 #include "engine/render/Texture2D.h"
 
 #pragma GCC diagnostic push
@@ -28,44 +27,6 @@
 #pragma GCC diagnostic pop
 
 namespace engine {
-
-namespace {
-
-bool writeAll(std::FILE* f, const std::vector<unsigned char>& bytes) {
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && written;
-}
-
-// Writes the whole file or leaves what was there: the bytes go to a file beside
-// it, which is renamed into place only once every write and the close have
-// succeeded, so a full disk never leaves a cut-off picture for a reader. A path
-// that names something other than a plain file (a device, a pipe) is written
-// straight into, with the same checks.
-bool writeWholeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (fs::exists(status) && !fs::is_regular_file(status)) {
-        std::FILE* f = std::fopen(path.c_str(), "wb");
-        return f && writeAll(f, bytes);
-    }
-    // A link is followed, so the file it names is replaced rather than the link.
-    fs::path target = path;
-    if (fs::is_symlink(target, ec)) {
-        fs::path real = fs::weakly_canonical(target, ec);
-        if (!ec) target = real;
-    }
-    const std::string part = target.string() + ".part";
-    std::FILE* f = std::fopen(part.c_str(), "wb");
-    if (!f) return false;
-    if (!writeAll(f, bytes) || std::rename(part.c_str(), target.c_str()) != 0) {
-        std::remove(part.c_str());
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 bool Image::initWithFile(const std::string& fullPath) {
     std::ifstream in(fullPath, std::ios::binary);
@@ -130,7 +91,7 @@ bool Image::saveToFile(const std::string& path, bool withAlpha) const {
         bytes->insert(bytes->end(), from, from + size);
     };
     if (!stbi_write_png_to_func(append, &png, w_, h_, comp, out.data(), w_ * comp)) return false;
-    return writeWholeFile(path, png);
+    return writeWholeFile(path, png.data(), png.size());
 }
 
 }  // namespace engine

@@ -37,6 +37,10 @@ public:
     void onEnter() override;
     void onExit() override;
     const char* className() const override { return "WVRotateSprite"; }
+    void inspect(engine::NodeInfo& info) const override {
+        Sprite::inspect(info);
+        info.enabled = touchOn_;
+    }
 
 private:
     engine::Vec2 locationInParent(engine::Touch* touch) const;

@@ -24,6 +24,10 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    void inspect(engine::NodeInfo& info) const override {
+        Sprite::inspect(info);
+        info.enabled = touchOn_;
+    }
 
 protected:
     void startTip(int maximum);
