@@ -129,9 +129,7 @@ void Care::initBody() {
     KXUtilities::scaleLayerToLeftbottom(bedFrontLayer, designSize);
     nightLayer = Layer::create();
 
-    if (adStrip)
-        adStrip->setScaleX(window.width / KXUtilities::calculateFitScaleTimes(designSize) /
-                           adStrip->getContentSize().width);
+    if (adStrip) adStrip->setScaleX(window.width / adStrip->getContentSize().width);
 
     nightOverlay = Sprite::create("sleep_tool_zz.png");
     if (!nightOverlay) nightOverlay = Sprite::create();
