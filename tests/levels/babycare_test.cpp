@@ -88,6 +88,29 @@ TEST_F(BabyCareTest, EachTwoCopyToolStartsWithTheBabyItsPictureShows) {
     }
 }
 
+// The second tray waits at 1.2, 1.3, 1.4 and 1.5 room widths: 384 to 480 points
+// on the phones, where the room is drawn at 1, and 0.8889 of that on a tablet.
+TEST_F(BabyCareTest, TheSecondTrayWaitsAtItsFractionsOfTheRoomsWidthOnEveryShape) {
+    const struct {
+        int w, h;
+        float mid[4];  // toy, dummy, blanket, lamp
+    } shapes[] = {
+        {480, 800, {384, 416, 448, 480}},
+        {1080, 2400, {384, 416, 448, 480}},
+        {768, 1024, {341.33f, 369.78f, 398.22f, 426.67f}},
+    };
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(testing::Message() << shape.w << "x" << shape.h);
+        Care* c = open(offscreen::sized(shape.w, shape.h));
+        for (int tool = Care::Toy; tool <= Care::Lamp; ++tool) {
+            WVTouchableSprite* t = c->toolAt(tool);
+            EXPECT_NEAR(offscreen::Harness::centerOf(t).x, shape.mid[tool - Care::Toy], 0.01f) << tool;
+            EXPECT_FALSE(t->isTouchEnabled()) << tool;
+        }
+        TearDown();
+    }
+}
+
 TEST_F(BabyCareTest, AMissSendsTheToolHomeAndOnlyTheDueToolAnswers) {
     Care* c = open();
     Finger f = finger();

@@ -324,6 +324,26 @@ TEST_F(PregnancyTest, TheCuffWaitsForItsTenthTapAndTheNeedleFallsInOneSecond) {
     ASSERT_TRUE(f.waitFor([&] { return f.ready(l, Level::Oxygen); }, 2));
 }
 
+// On a tablet the room is drawn at 0.8889 from x 17.78: the page turns by the
+// window's 320 points taken in room units, 284.44 points on the screen, and the
+// music player comes in to the room's left edge, not the window's.
+TEST_F(PregnancyTest, OnATabletThePageTurnsByTheWindowsWidthAndThePlayerStopsAtTheRoomsEdge) {
+    Level* l = open(offscreen::sized(768, 1024), 20, true);
+    Finger f = finger();
+    playPageOne();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(f.waitFor([&] { return f.ready(l, Level::Vitamins); }, 6));
+    // The oxygen machine, 288 room units in, ends 32 units left of the room.
+    EXPECT_NEAR(h().boxOf(l->toolAt(Level::Oxygen)).midX(), -10.67f, 0.01f);
+    EXPECT_NEAR(h().boxOf(l->getDeskPicture(Level::Vitamins)).midX(), 60.44f, 0.01f);
+    ASSERT_TRUE(bring(Level::Vitamins));
+    for (int bite = 0; bite < 3; ++bite) ASSERT_TRUE(bring(Level::Fork));
+    ASSERT_TRUE(f.waitFor([&] { return f.ready(l, Level::Earphones); }, 4));
+    ASSERT_TRUE(bring(Level::Earphones));
+    f.wait(0.5f);
+    EXPECT_NEAR(h().boxOf(h().find("zgyf_MP3_1.png")).minX(), 17.78f, 0.01f);
+}
+
 TEST_F(PregnancyTest, TheEarphonesPlayTheirTuneEvenWithTheMusicSwitchedOff) {
     for (bool musicOn : {true, false}) {
         SCOPED_TRACE(musicOn ? "music on" : "music off");

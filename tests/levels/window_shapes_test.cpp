@@ -1,8 +1,9 @@
 // The rooms on the window shapes: the check-up room stands on the window's
-// middle, the desk spans it, what waits off stage is out of sight, and the final
-// tool book opens full size on the bottom of the top-left layer; the other rooms,
-// the dressing room and the show screen stand on the corners their layers are
-// pinned to.
+// middle with its desk and its second page measured in the window's points, and
+// the final tool book opens full size on the bottom of the top-left layer; the
+// other rooms, the dressing room and the show screen stand on the corners their
+// layers are pinned to, and the delivery room's dim and the baby-care room's ad
+// strip measure the window too.
 #include <algorithm>
 #include <iterator>
 
@@ -37,18 +38,30 @@ protected:
     }
 };
 
-TEST_F(WindowShapesTest, TheRoomStandsOnTheMiddleAndWhatWaitsIsOutOfSight) {
-    for (Shape s : kShapes) {
-        SCOPED_TRACE(testing::Message() << s.width << "x" << s.height);
-        const Size win = open(s);
+// The check-up room's desk and the page it turns measure the window in points
+// but are drawn at the room's scale: on a tablet (0.8889, the room from x 17.78)
+// the desk spans 284.44 points on the middle, the second page waits 320 room
+// units right of its places and the music player ends at the room's left edge.
+TEST_F(WindowShapesTest, TheRoomStandsOnTheMiddleWithItsDeskAndItsSecondPage) {
+    const struct {
+        Shape shape;
+        float deskLeft, deskRight, fanMid, playerRight;
+    } cases[] = {
+        {{480, 800}, 0, 320, 592, 0},
+        {{1080, 2400}, 0, 320, 592, 0},
+        {{768, 1024}, 17.78f, 302.22f, 544.0f, 17.78f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.shape.width << "x" << c.shape.height);
+        const Size win = open(c.shape);
         const Rect window{0, 0, win.width, win.height};
         EXPECT_NEAR(box("mum_body_1.png").midX(), win.width / 2, 0.5f);
         const Rect desk = box("zhuozi.png");
-        EXPECT_LE(desk.minX(), 0.5f);
-        EXPECT_GE(desk.maxX(), win.width - 0.5f);
-        // The desk's second page and the music player wait beside the window.
-        for (const char* picture :
-             {"zgyf_seiss1.png", "zgyf_erji1.png", "zgyf_dianfshan1.png", "zgyf_MP3_1.png"})
+        EXPECT_NEAR(desk.minX(), c.deskLeft, 0.01f);
+        EXPECT_NEAR(desk.maxX(), c.deskRight, 0.01f);
+        EXPECT_NEAR(box("zgyf_dianfshan1.png").midX(), c.fanMid, 0.01f);
+        EXPECT_NEAR(box("zgyf_MP3_1.png").maxX(), c.playerRight, 0.01f);
+        for (const char* picture : {"zgyf_erji1.png", "zgyf_dianfshan1.png"})
             EXPECT_TRUE(apart(box(picture), window)) << picture;
     }
 }
@@ -112,6 +125,48 @@ TEST_F(WindowShapesTest, TheDeliveryRoomsSheetKeepsItsOwnWidth) {
         ASSERT_NE(sheet, nullptr);
         const float fit = std::min(1.0f, h().windowSize().height / 480);
         EXPECT_NEAR(box("bz.png").size.width, sheet->getContentSize().width * fit, 0.01f);
+        TearDown();
+    }
+}
+
+// The delivery room's dim and the baby-care room's ad strip take the window's
+// size in points as their size in the room's units: on the phones, where the
+// rooms are drawn at 1, they cover the window (320 x 533.33 and 320 x 711.11);
+// on a tablet, at 0.8889, they are 284.44 x 379.26 and 284.44 wide from x 0.
+TEST_F(WindowShapesTest, TheDimAndTheAdStripTakeTheWindowsSizeInTheRoomsUnits) {
+    const struct {
+        Shape shape;
+        Size dim;
+        float strip;
+    } cases[] = {
+        {{480, 800}, {320, 533.33f}, 320},
+        {{1080, 2400}, {320, 711.11f}, 320},
+        {{768, 1024}, {284.44f, 379.26f}, 284.44f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.shape.width << "x" << c.shape.height);
+        start(offscreen::sized(c.shape.width, c.shape.height));
+        ASSERT_EQ(app::openSceneByName("level:2"), "");
+        h().step(2);
+        const Rect dim = box("black.png");
+        EXPECT_NEAR(dim.minX(), 0, 0.01f);
+        EXPECT_NEAR(dim.minY(), 0, 0.01f);
+        EXPECT_NEAR(dim.size.width, c.dim.width, 0.01f);
+        EXPECT_NEAR(dim.size.height, c.dim.height, 0.01f);
+        TearDown();
+
+        start(offscreen::sized(c.shape.width, c.shape.height));
+        ASSERT_EQ(app::openSceneByName("level:5"), "");
+        h().step(2);
+        // The strip itself, not the copies that repeat it out to the window's sides.
+        const std::vector<Node*> strips = h().findAll("ui_ad.png");
+        const auto own = std::find_if(strips.begin(), strips.end(), [&](Node* n) {
+            return std::find(strips.begin(), strips.end(), n->getParent()) == strips.end();
+        });
+        ASSERT_NE(own, strips.end());
+        const Rect strip = h().boxOf(*own);
+        EXPECT_NEAR(strip.minX(), 0, 0.01f);
+        EXPECT_NEAR(strip.size.width, c.strip, 0.01f);
         TearDown();
     }
 }

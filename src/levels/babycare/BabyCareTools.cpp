@@ -278,7 +278,7 @@ void Care::fed(int) {
         feeding->setPosition(bottle->getPosition());
         feeding->setScale(bottle->getScale());
         toolLayer->addChild(feeding, 2, baby == Boy ? kBoyFeedingTag : kGirlFeedingTag);
-        const Vec2 away{offScreenX(feeding, 1.2f * W()), 0.12f * H()};
+        const Vec2 away{1.2f * W(), 0.12f * H()};
         feeding->runAction(sequence(delay(1.3f), call([this](Node* n) { eatEndCallBack(n); }),
                                     moveTo(0.3f, away),
                                     call([this](Node* n) { naiPingMoveOutSceneEndCallBack(n); })));
@@ -410,7 +410,7 @@ void Care::zangDongXiFadeOutCallBack(Node* dirt) {
     dirt->removeFromParent();
     doneOf(baby) = true;
     WVTouchableSprite* tissue = toolAt(Tissue);
-    tissue->runAction(sequence(moveTo(0.3f, {offScreenX(tissue, 1.2f * W()), 0.12f * H()}),
+    tissue->runAction(sequence(moveTo(0.3f, {1.2f * W(), 0.12f * H()}),
                                call([this](Node* n) { zhiJinMoveOutCallBack(n); })));
 }
 

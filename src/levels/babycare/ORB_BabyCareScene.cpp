@@ -2,7 +2,6 @@
 // which the tools come due.
 #include "levels/babycare/ORB_BabyCareScene.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/actions/Actions.h"
@@ -129,9 +128,7 @@ void Care::initBody() {
     KXUtilities::scaleLayerToLeftbottom(bedFrontLayer, designSize);
     nightLayer = Layer::create();
 
-    if (adStrip)
-        adStrip->setScaleX(window.width / KXUtilities::calculateFitScaleTimes(designSize) /
-                           adStrip->getContentSize().width);
+    if (adStrip) adStrip->setScaleX(window.width / adStrip->getContentSize().width);
 
     nightOverlay = Sprite::create("sleep_tool_zz.png");
     if (!nightOverlay) nightOverlay = Sprite::create();
@@ -194,12 +191,6 @@ void Care::initBody() {
 
 // --- the trays -----------------------------------------------------------------
 
-float Care::offScreenX(Node* node, float designX) const {
-    // The fraction of the width is off the screen on the design's shape; a wider window needs more.
-    const float windowRight = toolLayer->convertToNodeSpace({Director::get()->getWinSize().width, 0}).x;
-    return std::max(designX, windowRight + (designX - W()) + node->getContentSize().width);
-}
-
 void Care::initToolExtras() {
     const float s = sizeScale;
     diaperTool = toolAt(Diaper);
@@ -258,7 +249,7 @@ void Care::initToolExtras() {
 
     for (int tool = Toy; tool <= Lamp; ++tool) {
         WVTouchableSprite* t = toolAt(tool);
-        t->setPosition(offScreenX(t, kWaitingX[tool - Toy] * W()), 0.12f * H());
+        t->setPosition(kWaitingX[tool - Toy] * W(), 0.12f * H());
     }
 
     lockBadge = Sprite::create("suo.png");

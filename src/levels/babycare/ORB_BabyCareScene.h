@@ -114,8 +114,6 @@ private:
     void soothed();          // the pacifier's
     // Gives the tool to the other baby, or finishes it when both are served.
     void handOver(WVTouchableSprite* tool, bool otherWaits);
-    // An x in the tool layer where the node lies wholly right of the window.
-    float offScreenX(engine::Node* node, float designX) const;
     void scheduleLookAgain(int baby);
 
     // The tools, in tool order.

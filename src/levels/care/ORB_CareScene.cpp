@@ -180,10 +180,11 @@ int ORB_CareScene::toolIndex(const Node* tool) const {
     return -1;
 }
 
-void ORB_CareScene::spanWindow(Sprite* desk, int z) {
-    const float window = Director::get()->getWinSize().width;
+void ORB_CareScene::spanWindow(Sprite* desk, int z, bool fitted) {
+    float window = Director::get()->getWinSize().width;
+    if (fitted) window /= KXUtilities::calculateFitScaleTimes(designSize);
     desk->setAnchorPoint({0.5f, 0});
-    desk->setScaleX(window / desk->getContentSize().width / KXUtilities::calculateFitScaleTimes(designSize));
+    desk->setScaleX(window / desk->getContentSize().width);
     desk->setPosition(0.5f * W(), 0);
     toolLayer->addChild(desk, z);
 }

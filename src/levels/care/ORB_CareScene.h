@@ -197,8 +197,10 @@ protected:
     // The tool flies onto a target (a point in the tool's parent space) and its effect starts.
     void hit(WVTouchableSprite* tool, int baby, engine::Vec2 target, float duration,
              engine::FiniteTimeAction* with = nullptr);
-    // Lays a desk picture along the bottom of the tool layer, as wide as the window.
-    void spanWindow(engine::Sprite* desk, int z);
+    // Lays a desk picture along the bottom of the tool layer, as wide as the window;
+    // unfitted, the window's width in points is taken as the layer's own width, so
+    // that on a squarer window the desk is drawn at the layer's scale, narrower.
+    void spanWindow(engine::Sprite* desk, int z, bool fitted = true);
     // A point of one node in another node's space, through the world.
     static engine::Vec2 pointIn(engine::Node* from, engine::Vec2 p, engine::Node* to);
     bool& doneOf(int baby) { return baby == care::Boy ? boyDone : girlDone; }

@@ -197,12 +197,9 @@ void NB::initToolExtras() {
     dimOverlay->setAnchorPoint({0, 0});
     dimOverlay->setPosition(0, 0);
     const Size d = dimOverlay->getContentSize();
-    const float fit = KXUtilities::calculateFitScaleTimes(designSize);
     if (d.width > 0 && d.height > 0) {
-        // The whole window, wherever the pinned layer begins.
-        dimOverlay->setScaleX(window.width / d.width / fit);
-        dimOverlay->setScaleY(window.height / d.height / fit);
-        dimOverlay->setPosition(toolLayer->convertToNodeSpace({0, 0}));
+        dimOverlay->setScaleX(window.width / d.width);
+        dimOverlay->setScaleY(window.height / d.height);
     }
     dimOverlay->setOpacity(0);
     toolLayer->addChild(dimOverlay, 11);

@@ -79,10 +79,8 @@ void YL_PregnantWomenScene::dragStartExtras(int index, WVTouchableSprite* tool) 
             break;
         case Earphones:
             mp3Player->stopAllActions();
-            // In from the window's left edge, which is left of the design's on squarer windows.
             mp3Player->runAction(
-                moveTo(0.2f, {toolLayer->convertToNodeSpace({0, 0}).x + mp3Player->getContentSize().width / 2,
-                              mp3Player->getPositionY()}));
+                moveTo(0.2f, {mp3Player->getContentSize().width / 2, mp3Player->getPositionY()}));
             mp3Picture->setVisible(false);
             mp3Picture->stopAllActions();
             mp3Picture->setScale(1);
@@ -152,8 +150,7 @@ void YL_PregnantWomenScene::didEndMovingSprite(WVTouchableSprite* tool) {
     if (i == Earphones) {
         mp3Player->stopAllActions();
         mp3Player->runAction(
-            moveTo(0.2f, {toolLayer->convertToNodeSpace({0, 0}).x - mp3Player->getContentSize().width / 2,
-                          mp3Player->getPositionY()}));
+            moveTo(0.2f, {-mp3Player->getContentSize().width / 2, mp3Player->getPositionY()}));
     }
 }
 

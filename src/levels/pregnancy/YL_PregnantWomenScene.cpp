@@ -142,10 +142,9 @@ Sprite* addPart(Sprite* body, const char* picture, Vec2 at, int z = 0, Vec2 anch
     return part;
 }
 
-// The window's width in the units of the pinned layers: how far the desk's page turns.
-float pageWidth(Size design) {
-    return Director::get()->getWinSize().width / KXUtilities::calculateFitScaleTimes(design);
-}
+// How far the desk's page turns: the window's width in points, taken in the desk
+// layer's units, so on a squarer window the page turns a little less than the window.
+float pageWidth() { return Director::get()->getWinSize().width; }
 
 }  // namespace
 
@@ -182,7 +181,7 @@ void YL_PregnantWomenScene::initBody() {
 
     Sprite* desk = spriteOf("zhuozi.png");
     if (desk->getContentSize().width > 0)
-        spanWindow(desk, 3);
+        spanWindow(desk, 3, false);
     else
         toolLayer->addChild(desk, 3);
 
@@ -217,7 +216,7 @@ void YL_PregnantWomenScene::initPeople() {
 void YL_PregnantWomenScene::initTools() {
     ORB_CareScene::initTool();
     const float s = sizeScale;
-    const float page = pageWidth(designSize);
+    const float page = pageWidth();
     auto h = [](Sprite* t) { return t->getContentSize().height; };
     auto w = [](Sprite* t) { return t->getContentSize().width; };
 
@@ -264,7 +263,7 @@ void YL_PregnantWomenScene::initTools() {
     mp3Picture = deskPicture("zgyf_mp3.png", {0.6f * W(), 100 * s + mp3.height});
 
     mp3Player = spriteOf("zgyf_MP3_1.png");
-    mp3Player->setPosition(toolLayer->convertToNodeSpace({0, 0}).x - w(mp3Player) / 2, H() / 2);
+    mp3Player->setPosition(-w(mp3Player) / 2, H() / 2);
     toolLayer->addChild(mp3Player, kDeskPictureZ);
     Sprite* notes = spriteOf("zgyf_MP3_2.png");
     notes->setPosition(w(mp3Player) / 2, h(mp3Player) / 2);
@@ -321,7 +320,7 @@ Sprite* YL_PregnantWomenScene::getDeskPicture(int tool) const {
 
 void YL_PregnantWomenScene::nextToolsSetInScene() {
     // Page-two items land exactly on their desk places, which later moves compare with.
-    const Vec2 left{-pageWidth(designSize), 0};
+    const Vec2 left{-pageWidth(), 0};
     for (int i = 0; i < ToolCount; ++i) {
         WVTouchableSprite* tool = tools_[std::size_t(i)];
         tool->runAction(
