@@ -6,6 +6,8 @@
 // strip measure the window too.
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "app/SceneTable.h"
 #include "care_play.h"
@@ -126,6 +128,47 @@ TEST_F(WindowShapesTest, TheDeliveryRoomsSheetKeepsItsOwnWidth) {
         const float fit = std::min(1.0f, h().windowSize().height / 480);
         EXPECT_NEAR(box("bz.png").size.width, sheet->getContentSize().width * fit, 0.01f);
         TearDown();
+    }
+}
+
+// The baby-care room stands on the window's left, so on a tablet its tray stops
+// short of the window's right side: the cot's rails carry the tray's band on to
+// both sides, and the tools that wait to slide in draw nothing inside it.
+TEST_F(WindowShapesTest, TheTrayRunsToTheWindowsSidesAndWaitingToolsStayOutOfIt) {
+    for (Shape s : kShapes) {
+        for (const char* scene : {"level:5"}) {
+            SCOPED_TRACE(testing::Message() << s.width << "x" << s.height << " " << scene);
+            start(offscreen::sized(s.width, s.height));
+            ASSERT_EQ(app::openSceneByName(scene), "");
+            h().step(2);
+            const Size win = h().windowSize();
+            for (Node* n : h().nodes()) {
+                NodeInfo info;
+                n->inspect(info);
+                if (n->className() == std::string("WVTouchableSprite") && n->isVisibleOnStage() &&
+                    h().boxOf(n).midX() > win.width) {
+                    const auto drawn = caretest::drawnColumns(n, info.picture.c_str());
+                    ASSERT_TRUE(drawn) << info.picture;
+                    EXPECT_GE(drawn->first, win.width) << info.picture;
+                }
+            }
+
+            // The tray's body, below its rim, in the window's first and last columns.
+            const Rect tray = box("shoushu2.png");
+            const std::vector<uint8_t> px = h().pixels();
+            const float k = float(s.width) / win.width;
+            for (int column : {0, s.width - 1})
+                for (float row = 50; row <= 178; row += 16) {
+                    const float y = tray.maxY() - tray.size.height * row / 180;
+                    if (y < 0.5f) continue;
+                    const std::size_t i = (std::size_t(s.height - 1 - int(y * k)) * s.width + column) * 4;
+                    SCOPED_TRACE(testing::Message() << "column " << column << " at y " << y);
+                    EXPECT_GT(px[i + 1], 180);
+                    EXPECT_GT(int(px[i + 1]), int(px[i]) + 20);  // green-blue, not the floor
+                    EXPECT_GT(px[i + 2], 150);
+                }
+            TearDown();
+        }
     }
 }
 
