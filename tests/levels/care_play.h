@@ -78,6 +78,12 @@ inline bool drawnInsideWindow(const Node* n, const char* picture, engine::Size w
     return drawn && drawn->first >= 0 && drawn->second <= window.width;
 }
 
+// Whether what the picture draws reaches both of the window's sides.
+inline bool drawnAcrossWindow(const Node* n, const char* picture, engine::Size window) {
+    const auto drawn = drawnColumns(n, picture);
+    return drawn && drawn->first <= 0 && drawn->second >= window.width;
+}
+
 inline void setPurse(int coins, int gems) {
     auto* store = engine::Store::get();
     store->setInt(keys::kMyCoins, coins);

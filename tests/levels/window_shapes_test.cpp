@@ -2,8 +2,9 @@
 // middle with its desk and its second page measured in the window's points, and
 // the final tool book opens full size on the bottom of the top-left layer; the
 // other rooms, the dressing room and the show screen stand on the corners their
-// layers are pinned to, and the delivery room's dim and the baby-care room's ad
-// strip measure the window too.
+// layers are pinned to, the delivery and baby-care rooms' trays and the delivery
+// room's sheet are drawn out to the window's sides, and the delivery room's dim
+// and the baby-care room's ad strip measure the window too.
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -131,17 +132,21 @@ TEST_F(WindowShapesTest, TheDeliveryRoomsSheetKeepsItsOwnWidth) {
     }
 }
 
-// The baby-care room stands on the window's left, so on a tablet its tray stops
-// short of the window's right side: the cot's rails carry the tray's band on to
-// both sides, and the tools that wait to slide in draw nothing inside it.
-TEST_F(WindowShapesTest, TheTrayRunsToTheWindowsSidesAndWaitingToolsStayOutOfIt) {
+// The delivery and baby-care rooms stand on the window's left, so on a tablet
+// their trays stop short of its right side: the pictures behind them carry the
+// tray's band on to both sides, the delivery room's sheet spans the window, and
+// the tools that wait to slide in draw nothing inside it.
+TEST_F(WindowShapesTest, TheTrayAndTheSheetRunToTheWindowsSidesAndWaitingToolsStayOutOfIt) {
     for (Shape s : kShapes) {
-        for (const char* scene : {"level:5"}) {
+        for (const char* scene : {"level:2", "level:5"}) {
             SCOPED_TRACE(testing::Message() << s.width << "x" << s.height << " " << scene);
             start(offscreen::sized(s.width, s.height));
             ASSERT_EQ(app::openSceneByName(scene), "");
             h().step(2);
             const Size win = h().windowSize();
+            if (std::string(scene) == "level:2") {
+                EXPECT_TRUE(caretest::drawnAcrossWindow(h().find("bz.png"), "bz.png", win));
+            }
             for (Node* n : h().nodes()) {
                 NodeInfo info;
                 n->inspect(info);
