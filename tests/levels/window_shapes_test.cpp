@@ -6,6 +6,7 @@
 // room's sheet are drawn out to the window's sides, and the delivery room's dim
 // and the baby-care room's ad strip measure the window too.
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -217,6 +218,27 @@ TEST_F(WindowShapesTest, TheDimAndTheAdStripTakeTheWindowsSizeInTheRoomsUnits) {
         EXPECT_NEAR(strip.size.width, c.strip, 0.01f);
         TearDown();
     }
+}
+
+// The ad strip is laid side by side out to the window's sides, so its string
+// leaves its right edge at the height at which it enters its left.
+TEST_F(WindowShapesTest, TheAdStripsStringJoinsTheCopiesBesideIt) {
+    start(offscreen::sized(768, 1024));
+    Ref<Image> image = new Image();
+    image->release();
+    ASSERT_TRUE(image->initWithFile(FileUtils::get()->fullPathForFilename("ui_ad.png")));
+    const int w = image->width();
+    auto inked = [&](int x) {
+        std::vector<int> rows;
+        for (int y = 0; y < image->height(); ++y)
+            if (image->pixels()[(std::size_t(y) * w + x) * 4 + 3] > 128) rows.push_back(y);
+        return rows;
+    };
+    const std::vector<int> left = inked(0), right = inked(w - 1);
+    ASSERT_FALSE(left.empty());
+    ASSERT_FALSE(right.empty());
+    EXPECT_LE(std::abs(left.front() - right.front()), 1);
+    EXPECT_LE(std::abs(left.back() - right.back()), 1);
 }
 
 // The buttons and the counters' bars stand where their layouts put them, partly
