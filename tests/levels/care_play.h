@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameTest.h"
@@ -50,12 +52,12 @@ inline std::string runningLayerClass() {
 inline Vec2 world(const Node* n, Vec2 local) { return n->convertToWorldSpace(local); }
 inline Vec2 worldOfPosition(const Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
 
-// Whether what the picture draws (its columns with any opacity) lies between the
-// window's sides when the picture fills the node's box.
-inline bool drawnInsideWindow(const Node* n, const char* picture, engine::Size window) {
+// The window's x of the first and past the last column that the picture draws
+// (with any opacity) when it fills the node's box; empty when it draws nothing.
+inline std::optional<std::pair<float, float>> drawnColumns(const Node* n, const char* picture) {
     engine::Ref<engine::Image> image = new engine::Image();
     image->release();
-    if (!image->initWithFile(engine::FileUtils::get()->fullPathForFilename(picture))) return false;
+    if (!image->initWithFile(engine::FileUtils::get()->fullPathForFilename(picture))) return {};
     const int w = image->width();
     int first = w, last = -1;
     for (int y = 0; y < image->height(); ++y)
@@ -64,10 +66,22 @@ inline bool drawnInsideWindow(const Node* n, const char* picture, engine::Size w
                 first = std::min(first, x);
                 last = std::max(last, x);
             }
+    if (last < first) return {};
     const engine::Rect box = offscreen::Harness::boxOf(n);
     const float k = box.size.width / float(w);
-    return last >= first && box.minX() + k * float(first) >= 0 &&
-           box.minX() + k * float(last + 1) <= window.width;
+    return std::pair{box.minX() + k * float(first), box.minX() + k * float(last + 1)};
+}
+
+// Whether what the picture draws lies between the window's sides.
+inline bool drawnInsideWindow(const Node* n, const char* picture, engine::Size window) {
+    const auto drawn = drawnColumns(n, picture);
+    return drawn && drawn->first >= 0 && drawn->second <= window.width;
+}
+
+// Whether what the picture draws reaches both of the window's sides.
+inline bool drawnAcrossWindow(const Node* n, const char* picture, engine::Size window) {
+    const auto drawn = drawnColumns(n, picture);
+    return drawn && drawn->first <= 0 && drawn->second >= window.width;
 }
 
 inline void setPurse(int coins, int gems) {

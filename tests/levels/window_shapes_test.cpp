@@ -2,10 +2,14 @@
 // middle with its desk and its second page measured in the window's points, and
 // the final tool book opens full size on the bottom of the top-left layer; the
 // other rooms, the dressing room and the show screen stand on the corners their
-// layers are pinned to, and the delivery room's dim and the baby-care room's ad
-// strip measure the window too.
+// layers are pinned to, the delivery and baby-care rooms' trays and the delivery
+// room's sheet are drawn out to the window's sides, and the delivery room's dim
+// and the baby-care room's ad strip measure the window too.
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "app/SceneTable.h"
 #include "care_play.h"
@@ -129,6 +133,51 @@ TEST_F(WindowShapesTest, TheDeliveryRoomsSheetKeepsItsOwnWidth) {
     }
 }
 
+// The delivery and baby-care rooms stand on the window's left, so on a tablet
+// their trays stop short of its right side: the pictures behind them carry the
+// tray's band on to both sides, the delivery room's sheet spans the window, and
+// the tools that wait to slide in draw nothing inside it.
+TEST_F(WindowShapesTest, TheTrayAndTheSheetRunToTheWindowsSidesAndWaitingToolsStayOutOfIt) {
+    for (Shape s : kShapes) {
+        for (const char* scene : {"level:2", "level:5"}) {
+            SCOPED_TRACE(testing::Message() << s.width << "x" << s.height << " " << scene);
+            start(offscreen::sized(s.width, s.height));
+            ASSERT_EQ(app::openSceneByName(scene), "");
+            h().step(2);
+            const Size win = h().windowSize();
+            if (std::string(scene) == "level:2") {
+                EXPECT_TRUE(caretest::drawnAcrossWindow(h().find("bz.png"), "bz.png", win));
+            }
+            for (Node* n : h().nodes()) {
+                NodeInfo info;
+                n->inspect(info);
+                if (n->className() == std::string("WVTouchableSprite") && n->isVisibleOnStage() &&
+                    h().boxOf(n).midX() > win.width) {
+                    const auto drawn = caretest::drawnColumns(n, info.picture.c_str());
+                    ASSERT_TRUE(drawn) << info.picture;
+                    EXPECT_GE(drawn->first, win.width) << info.picture;
+                }
+            }
+
+            // The tray's body, below its rim, in the window's first and last columns.
+            const Rect tray = box("shoushu2.png");
+            const std::vector<uint8_t> px = h().pixels();
+            const float k = float(s.width) / win.width;
+            for (int column : {0, s.width - 1})
+                for (float row = 50; row <= 178; row += 16) {
+                    const float y = tray.maxY() - tray.size.height * row / 180;
+                    if (y < 0.5f) continue;
+                    const std::size_t i = (std::size_t(s.height - 1 - int(y * k)) * s.width + column) * 4;
+                    SCOPED_TRACE(testing::Message() << "column " << column << " at y " << y);
+                    EXPECT_GT(px[i + 1], 180);
+                    EXPECT_GT(int(px[i + 1]), int(px[i]) + 20);  // green-blue, not the floor
+                    EXPECT_GT(px[i + 2], 150);
+                }
+            TearDown();
+        }
+    }
+}
+
 // The delivery room's dim and the baby-care room's ad strip take the window's
 // size in points as their size in the room's units: on the phones, where the
 // rooms are drawn at 1, they cover the window (320 x 533.33 and 320 x 711.11);
@@ -169,6 +218,27 @@ TEST_F(WindowShapesTest, TheDimAndTheAdStripTakeTheWindowsSizeInTheRoomsUnits) {
         EXPECT_NEAR(strip.size.width, c.strip, 0.01f);
         TearDown();
     }
+}
+
+// The ad strip is laid side by side out to the window's sides, so its string
+// leaves its right edge at the height at which it enters its left.
+TEST_F(WindowShapesTest, TheAdStripsStringJoinsTheCopiesBesideIt) {
+    start(offscreen::sized(768, 1024));
+    Ref<Image> image = new Image();
+    image->release();
+    ASSERT_TRUE(image->initWithFile(FileUtils::get()->fullPathForFilename("ui_ad.png")));
+    const int w = image->width();
+    auto inked = [&](int x) {
+        std::vector<int> rows;
+        for (int y = 0; y < image->height(); ++y)
+            if (image->pixels()[(std::size_t(y) * w + x) * 4 + 3] > 128) rows.push_back(y);
+        return rows;
+    };
+    const std::vector<int> left = inked(0), right = inked(w - 1);
+    ASSERT_FALSE(left.empty());
+    ASSERT_FALSE(right.empty());
+    EXPECT_LE(std::abs(left.front() - right.front()), 1);
+    EXPECT_LE(std::abs(left.back() - right.back()), 1);
 }
 
 // The buttons and the counters' bars stand where their layouts put them, partly
