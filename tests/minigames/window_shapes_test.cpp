@@ -72,9 +72,10 @@ TEST_F(WindowShapesTest, TheSeaAndTheSkyAreTheDesignsWidthOnTheLayersMiddlePin) 
 }
 
 // Beside the field the window shows the back picture, which goes on with the
-// same sky, sea and sand: rows of the sky, the open sea and the sand step by no
-// more than a smooth gradient does across the field's edges (pixels 43 and 725).
-TEST_F(WindowShapesTest, TheFishingFieldGoesOnPastItsEdges) {
+// same sky, sea and sand, and the valance's copies meet without a seam: rows of
+// the sky, the open sea, the sand and the valance's plain top step by no more
+// than a smooth gradient does across the field's edges (pixels 43 and 725).
+TEST_F(WindowShapesTest, TheFishingFieldAndTheValanceGoOnPastTheFieldsEdges) {
     const Size win = open(kSquarer, "fishing");
     const float px = float(kSquarer.width) / win.width;
     // Rows of the window, from the top, at fractions of a picture's height from its top.
@@ -91,6 +92,7 @@ TEST_F(WindowShapesTest, TheFishingFieldGoesOnPastItsEdges) {
         {"sky", rows("MiniGames/Fishing/bg.png", 0.79f, 0.85f)},
         {"sea", rows("MiniGames/Fishing/sea.png", 0.1f, 0.85f)},
         {"sand", rows("MiniGames/Fishing/sea.png", 0.95f, 0.99f)},
+        {"valance", rows(ui("ui_add.png"), 0.05f, 0.25f)},
     };
     const std::vector<std::uint8_t> pixels = h().pixels();
     for (const Band& b : bands)
