@@ -1,8 +1,10 @@
 // The dialogs on the three window shapes: a dialog hangs from the window's top
 // edge at the fit scale, over a dim as wide as the design; the tool book opens
-// on the bottom of the level's top-left layer.
+// on the bottom of the level's top-left layer. The title's ground strip ends
+// where the window does.
 #include "GameTest.h"
 #include "app/SceneTable.h"
+#include "common/EdgeSteps.h"
 #include "engine/node/Layer.h"
 
 using namespace engine;
@@ -77,6 +79,25 @@ TEST_F(WindowShapesTest, TheOpenBookIsFullSizeOnTheBottomOfTheTopLeftLayer) {
         ASSERT_NE(dim, nullptr);
         EXPECT_EQ(dim->getOpacity(), 150);
         expectBox(h().boxOf(dim), c.dim);
+        TearDown();
+    }
+}
+
+// The ground strip stands unscaled on the middle-bottom layer: it is drawn wide
+// enough to reach both side edges of any of the three windows.
+TEST_F(WindowShapesTest, TheTitlesGroundStripReachesBothSideEdges) {
+    struct Shape {
+        int width, height;
+    };
+    for (Shape s : {Shape{480, 800}, Shape{1080, 2400}, Shape{768, 1024}}) {
+        SCOPED_TRACE(testing::Message() << s.width << "x" << s.height);
+        start(offscreen::sized(s.width, s.height));
+        EXPECT_EQ(app::openSceneByName("title"), "");
+        h().step(2);
+        Node* ground = h().find("r1.png");
+        ASSERT_NE(ground, nullptr);
+        EXPECT_LE(h().boxOf(ground).minX(), 0);
+        EXPECT_GE(h().boxOf(ground).maxX(), h().windowSize().width);
         TearDown();
     }
 }
