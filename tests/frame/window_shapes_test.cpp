@@ -1,8 +1,10 @@
 // The dialogs on the three window shapes: a dialog hangs from the window's top
 // edge at the fit scale, over a dim as wide as the design; the tool book opens
-// on the bottom of the level's top-left layer.
+// on the bottom of the level's top-left layer. The title's ground strip and the
+// tip screen's banner end where the window does, or fade out before it.
 #include "GameTest.h"
 #include "app/SceneTable.h"
+#include "common/EdgeSteps.h"
 #include "engine/node/Layer.h"
 
 using namespace engine;
@@ -78,6 +80,43 @@ TEST_F(WindowShapesTest, TheOpenBookIsFullSizeOnTheBottomOfTheTopLeftLayer) {
         EXPECT_EQ(dim->getOpacity(), 150);
         expectBox(h().boxOf(dim), c.dim);
         TearDown();
+    }
+}
+
+// The ground strip stands unscaled on the middle-bottom layer: it is drawn wide
+// enough to reach both side edges of any of the three windows.
+TEST_F(WindowShapesTest, TheTitlesGroundStripReachesBothSideEdges) {
+    struct Shape {
+        int width, height;
+    };
+    for (Shape s : {Shape{480, 800}, Shape{1080, 2400}, Shape{768, 1024}}) {
+        SCOPED_TRACE(testing::Message() << s.width << "x" << s.height);
+        start(offscreen::sized(s.width, s.height));
+        EXPECT_EQ(app::openSceneByName("title"), "");
+        h().step(2);
+        Node* ground = h().find("r1.png");
+        ASSERT_NE(ground, nullptr);
+        EXPECT_LE(h().boxOf(ground).minX(), 0);
+        EXPECT_GE(h().boxOf(ground).maxX(), h().windowSize().width);
+        TearDown();
+    }
+}
+
+// On 768x1024 the banner is 0.889 of the window wide, from pixel 43 to 725: its
+// ends fade into the wall, so the top rows, where no button covers them, show
+// no step there.
+TEST_F(WindowShapesTest, TheTipBannersEndsMeltIntoTheWallOnASquarerWindow) {
+    start(offscreen::sized(768, 1024));
+    EXPECT_EQ(app::openSceneByName("tip:1"), "");
+    h().step(60);
+    ASSERT_TRUE(h().tapPicture("jbbz_ok1.png"));
+    h().step(60);
+    Node* banner = h().find("ui_tsjm_bb.png");
+    ASSERT_NE(banner, nullptr);
+    const std::vector<std::uint8_t> px = h().pixels();
+    for (int edge : {43, 725}) {
+        SCOPED_TRACE(edge);
+        EXPECT_LE(offscreen::stepAcross(px, 768, edge, 0, 3), 8);
     }
 }
 

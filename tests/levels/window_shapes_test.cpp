@@ -4,7 +4,8 @@
 // other rooms, the dressing room and the show screen stand on the corners their
 // layers are pinned to, the delivery and baby-care rooms' trays and the delivery
 // room's sheet are drawn out to the window's sides, and the delivery room's dim
-// and the baby-care room's ad strip measure the window too.
+// and the baby-care room's ad strip measure the window too. The ultrasound's scan
+// bands fade out at their sides.
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
@@ -13,6 +14,7 @@
 
 #include "app/SceneTable.h"
 #include "care_play.h"
+#include "common/EdgeSteps.h"
 
 using namespace engine;
 
@@ -267,6 +269,24 @@ TEST_F(WindowShapesTest, TheTopBarsButtonsAndCountersAreDrawnInsideTheWindow) {
                 for (const char* picture : {p.picture, p.pressedPicture})
                     EXPECT_TRUE(caretest::drawnInsideWindow(n, picture, h().windowSize())) << picture;
         }
+    }
+}
+
+// The scan bands are stretched over the design's width, pixels 43 to 725 of a
+// 768x1024 window, and sweep down the whole screen: their sides fade into the
+// scan around them, so no row steps there. The rows left out are the ad strip's,
+// those where the fan's rim crosses those columns and the corner marks'.
+TEST_F(WindowShapesTest, TheUltrasoundsScanBandsFadeIntoTheScanAtTheirSides) {
+    start(offscreen::sized(768, 1024));
+    EXPECT_EQ(app::openSceneByName("ultrasound"), "");
+    for (int frame = 0; frame < 30; frame += 6) {
+        h().step(6);
+        const std::vector<std::uint8_t> px = h().pixels();
+        for (int edge : {43, 725})
+            for (auto [top, bottom] : {std::pair{120, 315}, std::pair{355, 1000}}) {
+                SCOPED_TRACE(testing::Message() << "frame " << frame << ", x " << edge << ", rows " << top);
+                EXPECT_LE(offscreen::stepAcross(px, 768, edge, top, bottom), 4);
+            }
     }
 }
 

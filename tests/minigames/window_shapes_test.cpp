@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/SceneTable.h"
+#include "common/EdgeSteps.h"
 #include "engine/ui/MenuItem.h"
 #include "minigames/framework/MiniGamePopLayer.h"
 #include "minigames/hub/MiniGameLevel.h"
@@ -68,6 +69,37 @@ TEST_F(WindowShapesTest, TheSeaAndTheSkyAreTheDesignsWidthOnTheLayersMiddlePin) 
         EXPECT_NEAR(b.minX(), kMiddle, 0.05f);
         EXPECT_NEAR(b.size.width, 320 * kSquarer.scale, 0.05f);
     }
+}
+
+// Beside the field the window shows the back picture, which goes on with the
+// same sky, sea and sand, and the valance's copies meet without a seam: rows of
+// the sky, the open sea, the sand and the valance's plain top step by no more
+// than a smooth gradient does across the field's edges (pixels 43 and 725).
+TEST_F(WindowShapesTest, TheFishingFieldAndTheValanceGoOnPastTheFieldsEdges) {
+    const Size win = open(kSquarer, "fishing");
+    const float px = float(kSquarer.width) / win.width;
+    // Rows of the window, from the top, at fractions of a picture's height from its top.
+    auto rows = [&](const std::string& picture, float from, float to) {
+        const Rect b = box(picture);
+        return std::pair{int((win.height - b.maxY() + from * b.size.height) * px),
+                         int((win.height - b.maxY() + to * b.size.height) * px)};
+    };
+    struct Band {
+        const char* what;
+        std::pair<int, int> rows;
+    };
+    const Band bands[] = {
+        {"sky", rows("MiniGames/Fishing/bg.png", 0.79f, 0.85f)},
+        {"sea", rows("MiniGames/Fishing/sea.png", 0.1f, 0.85f)},
+        {"sand", rows("MiniGames/Fishing/sea.png", 0.95f, 0.99f)},
+        {"valance", rows(ui("ui_add.png"), 0.05f, 0.25f)},
+    };
+    const std::vector<std::uint8_t> pixels = h().pixels();
+    for (const Band& b : bands)
+        for (int edge : {43, 725}) {
+            SCOPED_TRACE(testing::Message() << b.what << " at " << edge);
+            EXPECT_LE(offscreen::stepAcross(pixels, kSquarer.width, edge, b.rows.first, b.rows.second), 6);
+        }
 }
 
 // The breakout's top rail runs under the heads-up bar, which covers it: the
