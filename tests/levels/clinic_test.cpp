@@ -204,6 +204,12 @@ TEST_F(ClinicTest, TheTissueBoxCannotBeTappedBeforeItsTurnOnAnyShape) {
         const Size win = h().windowSize();
         const Rect box = offscreen::Harness::boxOf(l->getTissueBox());
         EXPECT_GE(box.minX(), win.width);
+        // It waits at 1.2 W on the phones, already off their windows; the tablet's
+        // window is wider than the design, and there it waits on the window's edge.
+        if (c.w == 768)
+            EXPECT_NEAR(box.minX(), win.width, 0.01f);
+        else
+            EXPECT_FLOAT_EQ(l->getTissueBox()->getPositionX(), 384);
         // A finger along the window's right edge at the box's height finds no shop.
         for (float x : {win.width - 1, win.width - 10, win.width - 22}) h().tap({x, box.midY()});
         h().step(30);
