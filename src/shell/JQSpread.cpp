@@ -38,7 +38,7 @@ void JQSpread::loadRewardRequest(const char* price) { loadRewardRequestJNI(price
 void JQSpread::cancleRewardRequest() { cancleRewardRequestJNI(); }
 
 void JQSpread::openUrl(const char* a1, const char* a2, const char* a3, const char* a4, const char* a5) {
-    engine::log(">>>>>>openRewardUrl1");
+    engine::debugLog(">>>>>>openRewardUrl1");
     openRewardUrlJNI(a1, a2, a3, a4, a5);
-    engine::log(">>>>>>openRewardUrl2");
+    engine::debugLog(">>>>>>openRewardUrl2");
 }

@@ -186,11 +186,11 @@ void loadRewardRequestJNI(const char* price) {
 void cancleRewardRequestJNI() { callVoid("cancleRewardRequest", "()V"); }
 
 void openRewardUrlJNI(const char* a1, const char* a2, const char* a3, const char* a4, const char* a5) {
-    engine::log(">>>>>>openRewardUrl3");
+    engine::debugLog(">>>>>>openRewardUrl3");
     jmethodID method = findJavaStaticMethod(
         "openRewardUrl",
         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
-    engine::log(">>>>>>openRewardUrl4");
+    engine::debugLog(">>>>>>openRewardUrl4");
     callFound(Returns::Void, method, a1, a2, a3, a4, a5);
 }
 

@@ -17,7 +17,7 @@ JNIEXPORT void JNICALL Java_org_littlenursery_game_PubShareService_pictureDidSav
 
 JNIEXPORT void JNICALL Java_org_littlenursery_game_PubShareService_didFailToReceiveRewardResponse(JNIEnv*,
                                                                                                   jobject) {
-    engine::log(">>>>>>Response3");
+    engine::debugLog(">>>>>>Response3");
     GameSharedService* state = GameSharedService::getGameInstance();
     state->rewardAvailable.store(false, std::memory_order_relaxed);
     state->rewardResponseArrived.store(true, std::memory_order_release);
@@ -25,7 +25,7 @@ JNIEXPORT void JNICALL Java_org_littlenursery_game_PubShareService_didFailToRece
 
 JNIEXPORT void JNICALL Java_org_littlenursery_game_PubShareService_didReceiveRewardResponse(
     JNIEnv* env, jobject, jint, jstring s1, jstring s2, jstring s3, jstring s4, jstring s5) {
-    engine::log(">>>>>>Response1");
+    engine::debugLog(">>>>>>Response1");
     GameSharedService* state = GameSharedService::getGameInstance();
     state->rewardIconUrl = shell::readJavaString(env, s1);
     state->rewardText = shell::readJavaString(env, s2);

@@ -1,5 +1,6 @@
 // The baker's parsing (sheets into pictures, effect recipes, the length of a tune),
-// its refusal of a sound that clips, and a bake on a disk that fills up.
+// its refusal of a sound that clips, a bake on a disk that fills up, and names
+// that more than one picture takes.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -233,5 +234,36 @@ TEST(Bake, ABakeWhoseListCannotBeWrittenFailsNamingItAndKeepsTheOldList) {
 
     EXPECT_TRUE(bake({"a.txt"}, &said)) << said;
     EXPECT_EQ(readFile(dir / "out" / "assets.json").find("b.txt"), std::string::npos);
+    fs::remove_all(dir);
+}
+
+// A name that two sheets (or one sheet twice) make stops the bake, and one run
+// names every such name, each with the sheets that make it.
+TEST(Bake, EveryNameMadeMoreThanOnceIsNamedInOneRun) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("bake-twice-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "source" / "art");
+    auto sheet = [&](const std::string& name, std::vector<std::string> files) {
+        std::ofstream out(dir / "source" / "art" / name);
+        out << R"(<svg xmlns="http://www.w3.org/2000/svg">)";
+        for (auto& f : files)
+            out << "<svg data-file=\"" << f << R"(" width="4" height="4"><rect width="4" height="4"/></svg>)";
+        out << "</svg>";
+    };
+    sheet("a.svg", {"x.png", "y.png", "alone.png"});
+    sheet("b.svg", {"x.png", "y.png"});
+    sheet("c.svg", {"x.png", "w.png", "w.png"});
+    std::string said;
+    EXPECT_NE(run({NURSERY_BAKE, "--source", (dir / "source").string(), "--out", (dir / "out").string(),
+                   "--state", (dir / "state.json").string(), "--soundfont", "none"},
+                  &said),
+              "");
+    EXPECT_NE(said.find("x.png is made 3 times, by art/a.svg, art/b.svg and art/c.svg\n"), std::string::npos)
+        << said;
+    EXPECT_NE(said.find("y.png is made twice, by art/a.svg and art/b.svg\n"), std::string::npos) << said;
+    EXPECT_NE(said.find("w.png is made twice, by art/c.svg and art/c.svg\n"), std::string::npos) << said;
+    EXPECT_EQ(said.find("alone.png"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(dir / "out" / "assets.json"));
     fs::remove_all(dir);
 }

@@ -271,8 +271,12 @@ public:
         picture("level " + std::to_string(level) + " paid");
         enterFromTip(level);
     }
-    // The level's last tool done: the end chain to the map, its coins banked.
-    void endLevel(int level, int coinsWon, int coinsBefore) {
+    // The level's last tool done: the end chain to the map, the coins of all its
+    // tools banked, as its table gives them.
+    void endLevel(int level, int coinsBefore) {
+        auto* scene = caretest::onStage<ORB_CareScene>();
+        ASSERT_NE(scene, nullptr);
+        const int coinsWon = scene->coinsOfAllTools();
         Finger f = finger();
         f.playEndToMap();
         if (HasFatalFailure()) return;
@@ -303,7 +307,7 @@ public:
         on<pregnancytest::PregnancyPlay>(h()).playThrough();
         if (HasFatalFailure()) return;
         EXPECT_TRUE(Store::get()->getBool(keys::kUnlockFan));
-        endLevel(1, 100, before);
+        endLevel(1, before);
     }
     void openLevelTwo() { openLevel(2); }
     void playLevelTwo() {
@@ -314,7 +318,7 @@ public:
         p.playTwins();
         if (HasFatalFailure()) return;
         EXPECT_TRUE(Store::get()->getBool(keys::kUnlockBathTowel));
-        endLevel(2, 200, before);
+        endLevel(2, before);
     }
     void takeTheDailyBonus() {
         ASSERT_TRUE(onMap());
@@ -341,7 +345,7 @@ public:
         on<clinictest::ClinicPlay>(h()).playRest();
         if (HasFatalFailure()) return;
         EXPECT_TRUE(Store::get()->getBool(keys::kUnlockDoctorTissue));
-        endLevel(3, 300, before);
+        endLevel(3, before);
     }
     void openLevelFour() { openLevel(4); }
     void playLevelFour() {
@@ -349,7 +353,7 @@ public:
         on<bathtest::BathPlay>(h()).playThrough();
         if (HasFatalFailure()) return;
         EXPECT_TRUE(Store::get()->getBool(keys::kUnlockSpaBodyWash));
-        endLevel(4, 400, before);
+        endLevel(4, before);
     }
     void openLevelFive() { openLevel(5); }
     void playLevelFive() {
@@ -363,7 +367,7 @@ public:
         if (HasFatalFailure()) return;
         ASSERT_TRUE(f.waitFor([&] { return p.ready(Care::Lamp); }, 2));
         h().tap(offscreen::Harness::centerOf(p.level()->toolAt(Care::Lamp)));
-        endLevel(5, 500, before);
+        endLevel(5, before);
     }
     void openLevelSix() { openLevel(6); }
     void buyEveryOutfit() {

@@ -30,12 +30,15 @@ protected:
         start(std::move(o));
         caretest::enterLevel(3, gems, keys::kUnlockDoctorTissue, tissueBought);
         h().step(2);
+        toolCoins = level()->coinsOfAllTools();
         return level();
     }
-    void expectBankedAndPassed(int coins) { caretest::expectBankedAndPassed(3, coins); }
+    // The coins of all the tools, read from the level's table while it is open.
+    int toolCoins = -1;
+    void expectBankedAndPassed() { caretest::expectBankedAndPassed(3, toolCoins); }
 };
 
-TEST_F(ClinicTest, PlayedFromTheTipScreenItBanksThreeHundredCoinsOnEverySurface) {
+TEST_F(ClinicTest, PlayedFromTheTipScreenItBanksEveryToolsCoinsOnEverySurface) {
     for (caretest::Surface c : caretest::kSurfaces) {
         SCOPED_TRACE(caretest::nameOf(c));
         start(offscreen::sized(c.w, c.h));
@@ -45,12 +48,15 @@ TEST_F(ClinicTest, PlayedFromTheTipScreenItBanksThreeHundredCoinsOnEverySurface)
         f.startFromTip(3, [&] { return level() != nullptr; });
         if (HasFatalFailure()) return;
         EXPECT_TRUE(h().find("boy_fashao.png") && h().find("girl_biti.png"));
+        // The five tools earn 25 + 25 + 50 + 50 + 150; the other tests take the sum from the table.
+        toolCoins = level()->coinsOfAllTools();
+        EXPECT_EQ(toolCoins, 300);
         playRest(c.boyFirst);
         if (HasFatalFailure()) return;
-        EXPECT_EQ(Store::get()->getInt(keys::kWinCoins), 300);
+        EXPECT_EQ(Store::get()->getInt(keys::kWinCoins), toolCoins);
         f.playEndToMap();
         if (HasFatalFailure()) return;
-        expectBankedAndPassed(300);
+        expectBankedAndPassed();
         EXPECT_EQ(Store::get()->getInt(keys::kMyGems), 0);
         EXPECT_EQ(GameSharedService::getGameInstance()->lastPassedLevel, 3);
     }
@@ -193,7 +199,7 @@ TEST_F(ClinicTest, TheTissueCanBeBoughtWhenDueEarlyOrOnAnEarlierVisit) {
         if (HasFatalFailure()) return;
         f.playEndToMap();
         if (HasFatalFailure()) return;
-        expectBankedAndPassed(300);
+        expectBankedAndPassed();
     }
 }
 
@@ -204,6 +210,12 @@ TEST_F(ClinicTest, TheTissueBoxCannotBeTappedBeforeItsTurnOnAnyShape) {
         const Size win = h().windowSize();
         const Rect box = offscreen::Harness::boxOf(l->getTissueBox());
         EXPECT_GE(box.minX(), win.width);
+        // It waits at 1.2 W on the phones, already off their windows; the tablet's
+        // window is wider than the design, and there it waits on the window's edge.
+        if (c.w == 768)
+            EXPECT_NEAR(box.minX(), win.width, 0.01f);
+        else
+            EXPECT_FLOAT_EQ(l->getTissueBox()->getPositionX(), 384);
         // A finger along the window's right edge at the box's height finds no shop.
         for (float x : {win.width - 1, win.width - 10, win.width - 22}) h().tap({x, box.midY()});
         h().step(30);
@@ -229,7 +241,7 @@ TEST_F(ClinicTest, SkipThenCloseLeavesTheLevelPlayable) {
     if (HasFatalFailure()) return;
     f.playEndToMap();
     if (HasFatalFailure()) return;
-    expectBankedAndPassed(300);
+    expectBankedAndPassed();
 }
 
 TEST_F(ClinicTest, CoveringOrPausingInTheMiddleOfAnEffectLosesNothing) {
@@ -238,14 +250,16 @@ TEST_F(ClinicTest, CoveringOrPausingInTheMiddleOfAnEffectLosesNothing) {
         Clinic* c = open();
         Finger f = finger();
         auto interrupt = [&] { f.interrupt(how); };
-        // In the middle of the read-out, of the heart beat, of the falling drop, of the wipe.
-        for (int tool : {Clinic::Thermometer, Clinic::Stethoscope, Clinic::Dropper, Clinic::Tissue}) {
-            if (tool == Clinic::Tissue) {
+        // In the middle of every effect that lasts: the read-out, the heart beat, the
+        // falling drop, the wipe. The fever patch sticks at once.
+        for (int tool = 0; tool < c->toolCount(); ++tool) {
+            if (tool == Clinic::FeverPatch) {
                 const int first = c->getPatchBaby();
                 use(Clinic::FeverPatch, first);
                 use(Clinic::FeverPatch, 1 - first);
-                buyTissue();
+                continue;
             }
+            if (tool == Clinic::Tissue) buyTissue();
             if (HasFatalFailure()) return;
             ASSERT_TRUE(f.waitFor([&] { return f.ready(c, tool); }));
             f.dragPointTo(c->toolAt(tool), workPoint(tool), target(tool, Boy));
@@ -258,7 +272,7 @@ TEST_F(ClinicTest, CoveringOrPausingInTheMiddleOfAnEffectLosesNothing) {
         if (HasFatalFailure()) return;
         f.playEndToMap();
         if (HasFatalFailure()) return;
-        expectBankedAndPassed(300);
+        expectBankedAndPassed();
     }
 }
 
@@ -274,7 +288,7 @@ TEST_F(ClinicTest, RandomFingersNeverLeaveTheLevelStranded) {
             return Vec2{float(random() % int(win.width)), float(random() % int(win.height * 0.82f))};
         };
         auto onATool = [&] {
-            Node* t = c->toolAt(int(random() % 5));
+            Node* t = c->toolAt(int(random() % unsigned(c->toolCount())));
             return offscreen::Harness::centerOf(random() % 4 ? t : static_cast<Node*>(c->getTissueBox()));
         };
         const caretest::Monkey monkey{onATool, anywhere, anywhere};
@@ -295,7 +309,7 @@ TEST_F(ClinicTest, RandomFingersNeverLeaveTheLevelStranded) {
         if (HasFatalFailure()) return;
         f.playEndToMap();
         if (HasFatalFailure()) return;
-        expectBankedAndPassed(300);
+        expectBankedAndPassed();
     }
 }
 

@@ -109,6 +109,7 @@ protected:
         hold(false);  // a finger left down would outlive the test
         MiniGameTest::TearDown();
     }
+    bool fingerDown() const { return holding_; }
 
 private:
     bool holding_ = false;
@@ -169,7 +170,7 @@ TEST_F(BirdTest, AHeldFingerClimbsUntilNearTheTopAndANewTouchIsNeededThen) {
     float y = bird()->getPositionY();
     h().step(1);
     EXPECT_FLOAT_EQ(bird()->getPositionY() - y, 2.5f) << "3 up, less the pull of 0.5, each frame";
-    const float ceiling = world()->visibleHeight() - 100 - world()->birdSize().height / 2;
+    const float ceiling = h().windowSize().height - 100 - world()->birdSize().height / 2;
     for (int f = 0; f < 200 && world()->isHolding(); ++f) h().step(1);
     EXPECT_FALSE(world()->isHolding());
     EXPECT_GT(bird()->getPositionY(), ceiling);
@@ -180,6 +181,50 @@ TEST_F(BirdTest, AHeldFingerClimbsUntilNearTheTopAndANewTouchIsNeededThen) {
     hold(true);
     h().step(1);
     EXPECT_TRUE(world()->isHolding());
+}
+
+// On the squarer window the world stands fitted at 0.8889 inside the game. The
+// camera and the ceiling still measure the window in points: the bird is held at
+// a quarter of the window's width in the game's own points, a little further in
+// than a quarter of the window, and its ceiling is under the window's top, so it
+// stays in sight on its whole way and can reach what comes.
+TEST_F(BirdTest, OnASquarerWindowTheCameraAndTheCeilingMeasureTheWindow) {
+    open(1, 768, 1024);
+    const Size win = h().windowSize();
+    tapToStart();
+    hold(true);
+    const float ceiling = win.height - 100 - world()->birdSize().height / 2;
+    float highest = 0;
+    int stops = 0;
+    for (int f = 0; f < 600 && game()->runState() == Run::Playing; ++f) {
+        const float before = bird()->getPositionX();
+        h().step(1);
+        // The camera steps before the bird moves.
+        EXPECT_FLOAT_EQ(world()->getPositionX(), 0.25f * win.width - before);
+        const Vec2 seen = world()->convertToWorldSpace(bird()->getPosition());
+        EXPECT_TRUE(Rect(0, 0, win.width, win.height).contains(seen)) << seen.x << ", " << seen.y;
+        if (HasFailure()) return;
+        highest = std::max(highest, bird()->getPositionY());
+        // A player who lets go at the ceiling and touches again once the bird is low.
+        if (fingerDown() && !world()->isHolding()) {
+            ++stops;
+            hold(false);
+        } else if (!fingerDown() && bird()->getPositionY() < 0.5f * win.height) {
+            hold(true);
+        }
+    }
+    EXPECT_GT(stops, 0);
+    EXPECT_GT(highest, ceiling);
+    EXPECT_LT(highest, ceiling + 10) << "past the ceiling, the climb only coasts out";
+    int above = 0, seen = 0;
+    for (Node* n : world()->getChildren()) {
+        auto* e = dynamic_cast<BirdFlyElement*>(n);
+        if (!e || (e->kind() != Kind::Heart && e->kind() != Kind::DarkCloud)) continue;
+        ++seen;
+        if (e->getPositionY() > win.height - 100 - e->pictureSize().height) ++above;
+    }
+    EXPECT_GT(seen, 0);
+    EXPECT_EQ(above, 0) << "hearts and rain clouds come under the window's top";
 }
 
 // Each thing, put in the bird's way: what it does to the clock, the bird's

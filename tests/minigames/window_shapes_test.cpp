@@ -10,6 +10,7 @@
 #include "common/EdgeSteps.h"
 #include "engine/ui/MenuItem.h"
 #include "minigames/framework/MiniGamePopLayer.h"
+#include "minigames/games/odd/MiniGameFindDiffScene.h"
 #include "minigames/hub/MiniGameLevel.h"
 #include "minigames_fixture.h"
 
@@ -216,6 +217,20 @@ TEST_F(WindowShapesTest, TheHubGridHangsFromTheTopOfItsViewOnTheLeftBottomPin) {
         }
         EXPECT_EQ(seen, 4);
     }
+}
+
+// Unlike the other games' fields, the odd-picture game's layer has no pin: on
+// the squarer window too it stands unscaled on the window's corner, and so do
+// the pictures of its grid.
+TEST_F(WindowShapesTest, TheOddPictureGameStandsUnpinnedOnTheWindowsCorner) {
+    open(kSquarer, "odd");
+    auto* game = findClass<MiniGameFindDiffScene>();
+    ASSERT_NE(game, nullptr);
+    expectAt(origin(game), {0, 0});
+    EXPECT_EQ(game->getScale(), 1);
+    ASSERT_FALSE(game->pictures().empty());
+    Sprite* first = game->pictures()[0]->picture;
+    expectAt(h().centerOf(first), first->getPosition());
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ struct Job {
     std::string output;  // relative to the asset folder
     std::string digest;
     std::function<std::string(const fs::path& out, const fs::path& tmp)> make;
+    std::string from;  // the source that makes it, as a person would look for it
 };
 
 std::vector<fs::path> filesUnder(const fs::path& dir, const std::string& extension, bool recursive) {
@@ -58,7 +59,7 @@ struct Planner {
     std::string self;  // digest of this program
     std::string soundfont;
     std::vector<Job> jobs;
-    std::string error;
+    std::vector<std::string> errors;
 
     Digest digest() const {
         Digest d;
@@ -84,16 +85,19 @@ struct Planner {
                     return fail(file.filename().string() + ": " + picture.file + " uses #" + id +
                                 ", which no sheet defines");
                 std::string key = digest().add(picture.document).hex();
-                jobs.push_back({picture.file, key, [picture](const fs::path& out, const fs::path&) {
-                                    return renderPicture(picture, out);
-                                }});
+                const std::string from = fs::relative(file, source).string();
+                jobs.push_back(
+                    {picture.file, key,
+                     [picture](const fs::path& out, const fs::path&) { return renderPicture(picture, out); },
+                     from});
                 if (!picture.frames.empty()) {
                     std::string list = frameList(picture);
                     std::string name = picture.file.substr(0, picture.file.find_last_of('.')) + ".plist";
                     jobs.push_back({name, digest().add(list).hex(),
                                     [list](const fs::path& out, const fs::path&) -> std::string {
                                         return writeFileAtomic(out, list) ? "" : "cannot write";
-                                    }});
+                                    },
+                                    from});
                 }
             }
             if (!why.empty()) return fail(file.string() + ": " + why);
@@ -106,7 +110,8 @@ struct Planner {
             jobs.push_back({file.stem().string() + ".mp3", digest().add(abc).add(sf).hex(),
                             [abc, sf](const fs::path& out, const fs::path& tmp) {
                                 return renderMusic(abc, out, {sf, tmp});
-                            }});
+                            },
+                            fs::relative(file, source).string()});
         }
     }
 
@@ -121,10 +126,11 @@ struct Planner {
             d.add(effect.recipe).add(soundfont);
             for (auto& tune : effect.tunes) d.add(readFile(sound / tune));
             std::string sf = soundfont;
-            jobs.push_back(
-                {effect.file, d.hex(), [effect, sound, sf](const fs::path& out, const fs::path& tmp) {
-                     return renderEffect(effect, sound, out, {sf, tmp});
-                 }});
+            jobs.push_back({effect.file, d.hex(),
+                            [effect, sound, sf](const fs::path& out, const fs::path& tmp) {
+                                return renderEffect(effect, sound, out, {sf, tmp});
+                            },
+                            "sound/effects.txt"});
         }
     }
 
@@ -138,7 +144,8 @@ struct Planner {
                             if (!ec) return moveIntoPlace(part, out);
                             fs::remove(part, ec);
                             return "cannot copy " + from.string();
-                        }});
+                        },
+                        from.string()});
     }
 
     // Particles, text tables and bitmap-font descriptions keep their paths below their own folder.
@@ -154,9 +161,7 @@ struct Planner {
         }
     }
 
-    void fail(const std::string& why) {
-        if (error.empty()) error = why;
-    }
+    void fail(const std::string& why) { errors.push_back(why); }
 };
 
 }  // namespace
@@ -184,11 +189,20 @@ int main(int argc, char** argv) {
     plan.effects();
     plan.pictures();
     plan.copies(copies);
+    // Every name that is made more than once, each with what makes it, so that one run names them all.
+    std::map<std::string, std::vector<std::string>> makers;
+    for (auto& job : plan.jobs) makers[job.output].push_back(job.from);
     std::set<std::string> names;
-    for (auto& job : plan.jobs)
-        if (!names.insert(job.output).second) plan.fail(job.output + " is made twice");
-    if (!plan.error.empty()) {
-        std::fprintf(stderr, "nursery-bake: %s\n", plan.error.c_str());
+    for (auto& [output, from] : makers) {
+        names.insert(output);
+        if (from.size() < 2) continue;
+        std::string by = from[0];
+        for (std::size_t i = 1; i < from.size(); ++i) by += (i + 1 == from.size() ? " and " : ", ") + from[i];
+        plan.fail(output + " is made " +
+                  (from.size() == 2 ? "twice" : std::to_string(from.size()) + " times") + ", by " + by);
+    }
+    if (!plan.errors.empty()) {
+        for (const std::string& why : plan.errors) std::fprintf(stderr, "nursery-bake: %s\n", why.c_str());
         return 1;
     }
 

@@ -3,6 +3,8 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -14,6 +16,7 @@ struct Sinks {
     std::vector<std::pair<int, LogSink>> list;
     int next = 1;
     bool toStderr = true;
+    bool debugToStderr = debugWanted(std::getenv("NURSERY_DEBUG"));
 };
 
 Sinks& sinks() {
@@ -21,16 +24,11 @@ Sinks& sinks() {
     return *s;
 }
 
-}  // namespace
-
-void log(const char* fmt, ...) {
+void write(bool debug, const char* fmt, va_list args) {
     char small[512];
-    va_list args;
-    va_start(args, fmt);
     va_list again;
     va_copy(again, args);
     int n = std::vsnprintf(small, sizeof small, fmt, args);
-    va_end(args);
     std::string line;
     if (n >= int(sizeof small)) {
         line.resize(std::size_t(n) + 1);
@@ -46,11 +44,27 @@ void log(const char* fmt, ...) {
     std::vector<LogSink> targets;
     {
         std::lock_guard lock(s.mutex);
-        if (s.toStderr) std::fprintf(stderr, "%s\n", line.c_str());
+        if (s.toStderr && (!debug || s.debugToStderr)) std::fprintf(stderr, "%s\n", line.c_str());
         for (auto& [id, sink] : s.list) targets.push_back(sink);
     }
     // Called outside the lock so that a sink may log or remove itself.
     for (auto& sink : targets) sink(line);
+}
+
+}  // namespace
+
+void log(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    write(false, fmt, args);
+    va_end(args);
+}
+
+void debugLog(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    write(true, fmt, args);
+    va_end(args);
 }
 
 int addLogSink(LogSink sink) {
@@ -72,5 +86,13 @@ void setLogToStderr(bool on) {
     std::lock_guard lock(s.mutex);
     s.toStderr = on;
 }
+
+void setDebugToStderr(bool on) {
+    Sinks& s = sinks();
+    std::lock_guard lock(s.mutex);
+    s.debugToStderr = on;
+}
+
+bool debugWanted(const char* value) { return value && *value && std::strcmp(value, "0") != 0; }
 
 }  // namespace engine

@@ -160,7 +160,7 @@ void KXRewardDownloadView::loadDownloadUI() {
         menu->setPosition(s.width * 0.5f, s.height / 5 - 10 * d);
         addChild(menu, 20);
     }
-    engine::log("---------------------%f---------------", s.width);
+    engine::debugLog("---------------------%f---------------", s.width);
 }
 
 void KXRewardDownloadView::clickDownloadButton() {

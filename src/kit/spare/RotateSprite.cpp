@@ -67,7 +67,7 @@ void WVRotateSprite::ccTouchMoved(Touch* touch) {
         };
         const float turn = angle(p) - angle(last_);
         setRotation(getRotation() + turn);
-        engine::log("rotation------:%f, rotateAngle:%f", getRotation(), turn);
+        engine::debugLog("rotation------:%f, rotateAngle:%f", getRotation(), turn);
         if (delegate_) delegate_->didRotateSprite(this);
     }
     last_ = p;

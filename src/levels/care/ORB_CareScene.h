@@ -141,6 +141,12 @@ public:
     int toolIndex(const engine::Node* tool) const;
     WVTouchableSprite* toolAt(int i) const { return tools_[std::size_t(i)]; }
     int toolCount() const { return int(tools_.size()); }
+    // The coins of all the level's tools together, as its table gives them.
+    int coinsOfAllTools() const {
+        int sum = 0;
+        for (const care::ToolInfo& row : table_) sum += row.coins;
+        return sum;
+    }
     bool isToolPending(int i) const { return toolPending[std::size_t(i)]; }
     ORB_CommonTopToolBarLayer* getTopBar() const { return topBar; }
     YL_GameToolsResultDialog* getToolBook() const { return toolBook; }

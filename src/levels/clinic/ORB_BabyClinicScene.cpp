@@ -182,9 +182,10 @@ void ORB_BabyClinicScene::initToolExtras() {
 }
 
 float ORB_BabyClinicScene::offScreenX(Node* node) const {
-    // 1.2 W is off the screen on the design's shape; a wider window needs it further out.
+    // 1.2 W, where that leaves the node wholly past the window's right edge; on a
+    // window that shows more than the design's width, just past that edge.
     const float windowRight = toolLayer->convertToNodeSpace({Director::get()->getWinSize().width, 0}).x;
-    return std::max(1.2f * W(), windowRight + node->getContentSize().width);
+    return std::max(1.2f * W(), windowRight + node->getAnchorPointInPoints().x * node->getScaleX());
 }
 
 Node* ORB_BabyClinicScene::lockCarrier() { return tissueBox; }

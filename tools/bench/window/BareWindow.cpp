@@ -4,10 +4,17 @@
 #include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
 
-int main() {
+int main(int argc, char** argv) {
+    CLI::App app{
+        "Opens an empty OpenGL ES window the way the desktop host opens its own, shows one cleared "
+        "frame and quits: nursery-measure times it as the floor of the host's start-up. It takes no "
+        "options.",
+        "nursery-bare-window"};
+    CLI11_PARSE(app, argc, argv);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "nursery-bare-window: %s\n", SDL_GetError());
         return 1;

@@ -47,7 +47,7 @@ void Bird::comfirmGameOver() {
     if (!world) return;
     const float h = world->birdSize().height;
     const float y = getPositionY();
-    if (y > world->visibleHeight() - dynamicValue(100) - h / 2) {
+    if (y > world->windowHeight() - dynamicValue(100) - h / 2) {
         world->setHolding(false);
     } else if (y + vy < h / 2 && world->game() &&
                world->game()->runState() == MiniGameBirdFlyScene::RunState::Playing) {

@@ -95,11 +95,7 @@ void BirdFlyGameLayer::loadLevel() {
     camera_->place();
 }
 
-float BirdFlyGameLayer::visibleHeight() const {
-    const Node* parent = getParent();
-    const float scale = parent ? parent->getScaleY() : 1;
-    return Director::get()->getWinSize().height / scale;
-}
+float BirdFlyGameLayer::windowHeight() const { return Director::get()->getWinSize().height; }
 
 MiniGameBirdFlyScene* BirdFlyGameLayer::game() const {
     return dynamic_cast<MiniGameBirdFlyScene*>(getParent());
@@ -136,7 +132,7 @@ void BirdFlyGameLayer::CreatWhiteBalloon_BlackBalloon() {
         if (balloon) item->riseSpeed = dynamicValue(float(createRandomInt(1, 3)));
         const Size ps = item->pictureSize();
         const float ix = base + float(i) * dynamicValue(float(createRandomInt(30, 50)) + previousWidth);
-        const float top = visibleHeight() - dynamicValue(100) - ps.height;
+        const float top = windowHeight() - dynamicValue(100) - ps.height;
         float iy = 0;
         if (group.kind == Kind::Heart)
             iy = float(createRandomInt(int(0.35f * size_.height), int(top)));

@@ -35,8 +35,9 @@ public:
     Bird* bird() const { return bird_; }
     engine::Size birdSize() const { return birdSize_; }
     engine::Size designSize() const { return size_; }
-    // The window height in the world's own points (the world may be scaled to fit).
-    float visibleHeight() const;
+    // The engine's window height, from which the bird's ceiling and the top of
+    // what comes are measured.
+    float windowHeight() const;
     MiniGameBirdFlyScene* game() const;
 
     bool isHolding() const { return holding_; }

@@ -21,20 +21,15 @@ bool BirdFollow::initWithTarget(Node* followed, Rect boundary) {
 
 void BirdFollow::place() {
     if (!target_ || !followed_) return;
-    // The world may stand scaled and shifted inside its parent (a window of
-    // another shape than the design); the bird is kept at the same window point.
-    float scale = 1, shift = 0;
-    if (Node* parent = target_->getParent()) {
-        scale = parent->getScaleX();
-        shift = parent->getPositionX();
-    }
-    const float wanted = (halfScreenSize_.x - shift) / scale - followed_->getPositionX();
+    // In window points, also where the world stands fitted inside its parent: on
+    // a squarer window the bird is held a little further in, and still in sight.
+    const float wanted = halfScreenSize_.x - followed_->getPositionX();
     if (!boundarySet_) {
-        target_->setPosition(wanted, halfScreenSize_.y / scale - followed_->getPositionY());
+        target_->setPosition(wanted, halfScreenSize_.y - followed_->getPositionY());
         return;
     }
     if (boundaryFullyCovered_) return;
-    const float farthest = -(worldRect_.maxX() - fullScreenSize_.x / scale);
+    const float farthest = -(worldRect_.maxX() - fullScreenSize_.x);
     target_->setPosition(std::clamp(wanted, std::min(farthest, 0.0f), -worldRect_.minX()), 0);
 }
 

@@ -124,7 +124,7 @@ void MiniGameJumpLadderScene::initDaojuBeijing() {
 
 void MiniGameJumpLadderScene::InitPropArray() {
     for (int i = 0; i < 6; ++i) SortInitOneActor(i);
-    log("prop NUM = %d", int(clouds_.size()));
+    debugLog("prop NUM = %d", int(clouds_.size()));
 }
 
 void MiniGameJumpLadderScene::SortInitOneActor(int i) {
@@ -223,7 +223,7 @@ void MiniGameJumpLadderScene::updateBeiJingDaoju(int n) {
     }
     const Vec2 d = step(n) * -1.0f;
     for (Sprite* s : decorations_) s->runAction(moveBy(0.2f, d));
-    log("updateBeiJingDaoju daojuBeijing NUM = %d", int(decorations_.size()));
+    debugLog("updateBeiJingDaoju daojuBeijing NUM = %d", int(decorations_.size()));
 }
 
 void MiniGameJumpLadderScene::ChangePropArray(int n) {
@@ -243,7 +243,7 @@ void MiniGameJumpLadderScene::addPropActor() {
     if (LadderProp* last = clouds_.back()) prop->setPosition(last->getPosition() + step(1));
     playLayer_->addChild(prop, 1);
     clouds_.push_back(prop);
-    log("addPropActor prop NUM = %d", int(clouds_.size()));
+    debugLog("addPropActor prop NUM = %d", int(clouds_.size()));
 }
 
 void MiniGameJumpLadderScene::jumpOneGridEndCallBack() { land(1); }
@@ -256,7 +256,7 @@ void MiniGameJumpLadderScene::land(int n) {
         under->stopAllActions();
         under->setVisible(false);
         propBombRunAction();
-        if (n == 2) log("jumpTwoGridEndCallBack prop NUM = %d", int(clouds_.size()));
+        if (n == 2) debugLog("jumpTwoGridEndCallBack prop NUM = %d", int(clouds_.size()));
     } else {
         score_ += n;
         under->propFadeOut();
@@ -267,8 +267,8 @@ void MiniGameJumpLadderScene::land(int n) {
             clouds_.erase(0);
             --childIndex_;
         }
-        log(n == 1 ? "jumpOneGridEndCallBack prop NUM = %d" : "jumpTwoGridEndCallBack prop NUM = %d",
-            int(clouds_.size()));
+        debugLog(n == 1 ? "jumpOneGridEndCallBack prop NUM = %d" : "jumpTwoGridEndCallBack prop NUM = %d",
+                 int(clouds_.size()));
     }
     setButtonsEnabled(true);
 }

@@ -43,8 +43,6 @@ bool MiniGameFindDiffScene::init() {
     best_ = Store::get()->getInt(keys::kBestOne, 0);
     if (Sprite* first = Sprite::create(path("a1.png"))) cell_ = first->getContentSize();
     layoutSize_ = kMiniGameSizeDevice;
-    // Pinned like every game's field, so that the grid keeps its place on any window.
-    MiniGameUtil::scaleLayerToMiddleBottom(this, layoutSize_);
 
     marker_ = Sprite::create(path("select1.png"));
     if (!marker_) marker_ = Sprite::create();
