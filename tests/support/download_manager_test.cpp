@@ -76,10 +76,7 @@ protected:
                                          return sink.write(std::string(kHalf, fill).data(), kHalf);
                                      });
         });
-        http.Get(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
-            res.status = std::stoi(req.matches[1]);
-            res.set_content("error page " + std::string(req.matches[1]), "text/plain");
-        });
+        server.serveStatusPages();
         http.Get("/cut", [](const httplib::Request&, httplib::Response& res) {
             res.set_content_provider(2 * kHalf, "application/octet-stream",
                                      [](size_t offset, size_t, httplib::DataSink& sink) {

@@ -85,11 +85,7 @@ protected:
             res.status = 404;
             res.set_content("no such page", "text/plain");
         });
-        // Answers with the status of its name and a page that says so.
-        http.Get(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
-            res.status = std::stoi(req.matches[1]);
-            res.set_content("error page " + std::string(req.matches[1]), "text/plain");
-        });
+        server.serveStatusPages();
         http.Get("/moved-to-500",
                  [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/status/500"); });
         http.Get("/late", [this](const httplib::Request&, httplib::Response& res) {
