@@ -62,13 +62,19 @@ json eventJson(const Event& e) {
 
 json error(const std::string& what) { return {{"error", what}}; }
 
-// Reads the rest of a command line as numbers; false when any is missing or bad.
+// Reads the rest of a command line into out; false when any is missing or bad,
+// or when something follows.
 template <class... T>
 bool args(std::istringstream& in, T&... out) {
     ((in >> out), ...);
     std::string extra;
     return !in.fail() && !(in >> extra);
 }
+
+// More frames than a script could wait for: a larger count is a slip, not a run.
+constexpr int kMostFrames = 1000000;
+
+bool frameCount(std::istringstream& in, int& n) { return args(in, n) && n >= 0 && n <= kMostFrames; }
 
 // True when the line is UTF-8 throughout, as every string of an answer must be.
 bool isUtf8(const std::string& line) {
@@ -80,19 +86,25 @@ bool isUtf8(const std::string& line) {
 
 json run(Harness& h, const std::string& line) {
     if (!isUtf8(line)) return error("the command is not UTF-8");
+    // A file name would be cut there on its way to the system.
+    if (line.find('\0') != std::string::npos) return error("the command holds a zero byte");
     std::istringstream in(line);
     std::string cmd;
     in >> cmd;
     if (cmd.empty()) return error("empty command");
-    if (cmd == "step") {
-        int n;
-        if (!args(in, n) || n < 0) return error("step takes a frame count");
-        h.step(n);
-        return json::object();
+    if (cmd == "pause" || cmd == "resume" || cmd == "lose-surface" || cmd == "tree" || cmd == "events" ||
+        cmd == "stats") {
+        std::string extra;
+        if (in >> extra) return error(cmd + " takes nothing");
     }
-    if (cmd == "draw") {
+    if (cmd == "step" || cmd == "draw") {
         int n;
-        if (!args(in, n) || n < 0) return error("draw takes a frame count");
+        if (!frameCount(in, n))
+            return error(cmd + " takes a frame count up to " + std::to_string(kMostFrames));
+        if (cmd == "step") {
+            h.step(n);
+            return json::object();
+        }
         auto ms = h.draw(n);
         return {{"ms", ms}, {"draw_calls", h.lastDrawCalls()}};
     }
@@ -130,8 +142,6 @@ json run(Harness& h, const std::string& line) {
         return json::object();
     }
     if (cmd == "pause" || cmd == "resume" || cmd == "lose-surface") {
-        std::string extra;
-        if (in >> extra) return error(cmd + " takes nothing");
         if (cmd == "pause") h.pause();
         if (cmd == "resume") h.resume();
         if (cmd == "lose-surface") h.loseSurface();
@@ -145,7 +155,7 @@ json run(Harness& h, const std::string& line) {
     }
     if (cmd == "shot") {
         std::string file;
-        if (!(in >> file)) return error("shot takes FILE");
+        if (!args(in, file)) return error("shot takes FILE");
         if (!h.shot(file)) return error("could not write " + file);
         return json::object();
     }

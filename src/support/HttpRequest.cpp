@@ -1,8 +1,9 @@
 // Transfers on detached worker threads. The worker keeps the request alive
 // through a reference that it hands back to the main loop when it ends; a
 // file is written under a name of its own and only moved into place when the
-// transfer is whole, so that a cut or cancelled transfer never looks complete
-// and a stale worker cannot touch a later transfer's file.
+// transfer is whole and the server answered with success (200 to 299), so
+// that a cut, cancelled or refused transfer never looks complete and a stale
+// worker cannot touch a later transfer's file.
 #include "support/HttpRequest.h"
 
 #include <curl/curl.h>
@@ -233,6 +234,13 @@ void KXHttpRequest::runTransfer() {
     }
 
     bool whole = result == CURLE_OK;
+    // A file is only what was asked for: an error page, however whole, is not
+    // it. Into memory the answer's body is handed over whatever the status.
+    if (whole && saveFile_) {
+        long status = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        whole = status >= 200 && status <= 299;
+    }
     if (saveFile_) {
         if (std::fclose(saveFile_) != 0 || saveFileFailed_) whole = false;
         saveFile_ = nullptr;

@@ -1,6 +1,12 @@
 // One HTTP transfer (a GET, or a POST of form fields) into memory or into a
 // file, on a worker thread of its own, reported to a delegate. A "bundle://"
 // name is read from the assets at once, on the caller's thread.
+//
+// A transfer into a file fails unless the server's last answer is a success
+// (200 to 299), and the file there before stays as it was. A transfer into
+// memory finishes whenever the answer arrives whole, whatever its status: the
+// delegate is told it finished and the body (an error page too) is the
+// response data; the status itself is not kept.
 #pragma once
 
 #include <pthread.h>

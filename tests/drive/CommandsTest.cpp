@@ -44,6 +44,30 @@ TEST_F(DriveCommands, ALineThatIsNotUtf8IsAnErrorAndChangesNothing) {
     EXPECT_EQ(ask("step 1"), json::object());
 }
 
+// Words left over, counts past the bound and file names with a zero byte are
+// refused before anything runs: the events stay to be asked for, no frame
+// passes and no file is written.
+TEST_F(DriveCommands, AMalformedLineIsAnErrorAndChangesNothing) {
+    start();
+    open("show");
+    ask("events");
+    ASSERT_TRUE(h().tapPicture("ui_share_1.png"));
+    const std::string folder = scratchFolder("drive");
+    for (const std::string& line :
+         {std::string("events now"), std::string("tree x"), std::string("stats 1"),
+          std::string("step 1000001"), std::string("draw 1000001"), std::string("step 2147483647"),
+          std::string("step 99999999999"), "shot " + folder + std::string("/a\0b.png", 8),
+          "shot " + folder + "/a.png extra"}) {
+        const json before = ask("tree");
+        const json answer = ask(line);
+        EXPECT_TRUE(answer.contains("error") && answer["error"].is_string()) << line;
+        EXPECT_EQ(ask("tree"), before) << line;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    EXPECT_FALSE(ask("events")["events"].empty());
+    EXPECT_EQ(ask("step 1000"), json::object());
+}
+
 TEST_F(DriveCommands, EventsFromADataFolderWhoseNameIsNotUtf8AreStillAnswered) {
     const std::string data = scratchFolder("drive") + "/nursery-\xcf\x28";
     std::filesystem::create_directories(data);

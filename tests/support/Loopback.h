@@ -117,6 +117,13 @@ public:
         thread_.join();
     }
     httplib::Server& http() { return server_; }
+    // "/status/N" answers with the status N and the page "error page N".
+    void serveStatusPages() {
+        server_.Get(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            res.status = std::stoi(req.matches[1]);
+            res.set_content("error page " + std::string(req.matches[1]), "text/plain");
+        });
+    }
     std::string url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(port_) + path;
     }

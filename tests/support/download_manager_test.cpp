@@ -76,6 +76,7 @@ protected:
                                          return sink.write(std::string(kHalf, fill).data(), kHalf);
                                      });
         });
+        server.serveStatusPages();
         http.Get("/cut", [](const httplib::Request&, httplib::Response& res) {
             res.set_content_provider(2 * kHalf, "application/octet-stream",
                                      [](size_t offset, size_t, httplib::DataSink& sink) {
@@ -205,6 +206,22 @@ TEST_F(SupportDownloads, AFailureReachesEveryListenerAndLeavesNoFile) {
     Listener three("three");
     manager()->addDownloadURL(&three, url, (dir / "nowhere" / "x").string(), 6);
     ASSERT_TRUE(three.events.waitForEvent("fail"));
+}
+
+TEST_F(SupportDownloads, AnErrorAnswerFailsTheDownloadAndKeepsTheFileCachedBefore) {
+    const std::string good(5000, 'p');
+    for (const char* path : {"/status/404", "/status/500"}) {
+        const std::string url = server.url(path);
+        ASSERT_TRUE(cache()->writeDataForKey(url, good));
+        Listener one("one");
+        manager()->addDownloadURL(&one, url, "", 3);
+        ASSERT_TRUE(one.events.waitFor([](const std::vector<std::string>& log) { return !log.empty(); }));
+        EXPECT_EQ(one.events.all(), std::vector<std::string>{"fail"}) << path;
+        EXPECT_EQ(one.lastTag, 3);
+        std::string text;
+        EXPECT_TRUE(cache()->getDataForKey(url, text));
+        EXPECT_TRUE(text == good) << path << ": " << text.size() << " bytes cached";
+    }
 }
 
 TEST_F(SupportDownloads, ADownloadNeitherWaitsForEverNorKeepsPiecesOfAnEndedProgram) {

@@ -85,6 +85,9 @@ protected:
             res.status = 404;
             res.set_content("no such page", "text/plain");
         });
+        server.serveStatusPages();
+        http.Get("/moved-to-500",
+                 [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/status/500"); });
         http.Get("/late", [this](const httplib::Request&, httplib::Response& res) {
             server.hit("/late");
             late.wait();
@@ -258,6 +261,36 @@ TEST_F(SupportHttp, AFileIsWrittenWholeOrNotAtAll) {
         ASSERT_TRUE(rec.ended());
         EXPECT_EQ(rec.events.all(), (std::vector<std::string>{"started", "failed"}));
         EXPECT_EQ(server.hits("/hello"), 1);
+    }
+}
+
+// Only an answer of 200 to 299, after any moves, is a file; the file there
+// before an error answer stays as it was.
+TEST_F(SupportHttp, AFileRequestFailsOnAnErrorAnswerAndKeepsTheFileBefore) {
+    struct Case {
+        const char* path;
+        const char* outcome;
+        std::string file;
+    };
+    const std::string before = "the picture kept before";
+    const Case cases[] = {
+        {"/status/404", "failed", before},
+        {"/status/500", "failed", before},
+        {"/moved-to-500", "failed", before},
+        {"/status/203", "finished", "error page 203"},
+    };
+    const std::string path = (dir / "data" / "picture").string();
+    for (const Case& c : cases) {
+        std::ofstream(path, std::ios::trunc) << before;
+        Recorder rec;
+        KXHttpRequest* r = request(server.url(c.path), &rec);
+        r->setFileSavePath(path);
+        r->sendRequest();
+        ASSERT_TRUE(rec.ended()) << c.path;
+        EXPECT_EQ(rec.events.count(c.outcome), 1) << c.path;
+        std::ifstream in(path);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.file) << c.path;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "data"), {}), 1) << c.path;
     }
 }
 
