@@ -1,9 +1,11 @@
 // The launch sequence and the application's life cycle.
+#include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -224,6 +226,43 @@ TEST_F(LaunchTest, ADataFolderThatCannotKeepTheGameIsRefused) {
     for (int fd : {ready[0], ready[1], hold[0], hold[1]}) close(fd);
     start(o);
     EXPECT_EQ(Store::get()->getInt("App_first_launch"), 1);
+}
+
+// The check for room writes a file of its own: whatever already has a name in
+// the data folder (a link to the save, a pipe, a folder) is left as it was, and
+// the save plays as it is.
+TEST_F(LaunchTest, TheRoomCheckTouchesNothingThatIsThere) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        fs::file_type type;  // what stays there
+    } cases[] = {
+        {"a link to the save", [](const std::string& name) { fs::create_symlink("progress.db", name); },
+         fs::file_type::symlink},
+        {"a pipe", [](const std::string& name) { ASSERT_EQ(mkfifo(name.c_str(), 0644), 0); },
+         fs::file_type::fifo},
+        {"a folder", [](const std::string& name) { fs::create_directory(name); }, fs::file_type::directory},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Options o;
+        o.data = scratchFolder("launch-probe");
+        writeSave(o.data + "/progress.db");
+        const std::string name = o.data + "/.write-test";
+        c.make(name);
+        // A reader on the pipe, so that a check that opened it would not wait
+        // for ever but fail.
+        const int reader = c.type == fs::file_type::fifo ? ::open(name.c_str(), O_RDWR | O_NONBLOCK) : -1;
+        start(o);
+        EXPECT_EQ(Store::get()->getInt("My_Coins"), kSavedCoins);
+        TearDown();
+        if (reader >= 0) close(reader);
+        EXPECT_EQ(fs::symlink_status(name).type(), c.type);
+        EXPECT_EQ(savedCoins(o.data + "/progress.db"), kSavedCoins);
+        EXPECT_FALSE(fs::exists(o.data + "/progress.db.damaged"));
+        for (const auto& entry : fs::directory_iterator(o.data))
+            EXPECT_NE(entry.path().filename().string().rfind(".write-test-", 0), 0u) << entry.path();
+    }
 }
 
 // A save that another program holds through the open's wait is refused and

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -24,9 +25,11 @@ constexpr std::uintmax_t kPage = 4096;
 constexpr std::uintmax_t kNewSave = 3 * kPage;
 }  // namespace
 
+// The probe is a new file under a name of its own: whatever is already in the
+// folder (a link to the save, a pipe, a folder) is never opened or written.
 bool canKeepFiles(const std::string& dir, std::uintmax_t bytes) {
-    const std::string probe = (fs::path(dir) / ".write-test").string();
-    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string probe = (fs::path(dir) / ".write-test-XXXXXX").string();
+    int fd = ::mkostemp(probe.data(), O_CLOEXEC);
     if (fd < 0) return false;
     const std::vector<char> block(kPage, 'x');
     bool ok = true;
@@ -36,8 +39,7 @@ bool canKeepFiles(const std::string& dir, std::uintmax_t bytes) {
     }
     ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
-    std::error_code ec;
-    fs::remove(probe, ec);
+    ok = ::unlink(probe.c_str()) == 0 && ok;
     return ok;
 }
 

@@ -8,9 +8,9 @@
 
 namespace engine {
 
-// Writes, syncs and closes a file of the given size in dir: a full disk or a
+// Writes, syncs and closes a new file of the given size in dir: a full disk or a
 // folder that refuses files fails here, not at the first save. The file is
-// removed again.
+// removed again, as the save's journal is after every flush.
 bool canKeepFiles(const std::string& dir, std::uintmax_t bytes);
 
 // The room that the longest flush of the save in dir takes: the save itself, at
