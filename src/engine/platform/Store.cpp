@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -246,18 +247,29 @@ bool Store::setAside() {
     return true;
 }
 
-int Store::getInt(const std::string& key, int fallback) const {
+// The whole number that a value holds: an integer, or a real such as 250.0
+// (another program, or a value column of real type, keeps whole numbers so).
+std::optional<std::int64_t> Store::wholeNumber(const std::string& key) const {
     auto it = values_.find(key);
-    if (it == values_.end() || !std::holds_alternative<std::int64_t>(it->second)) return fallback;
+    if (it == values_.end()) return std::nullopt;
+    if (auto* whole = std::get_if<std::int64_t>(&it->second)) return *whole;
+    // 2^63 itself is a double, but no int64.
+    constexpr double kEnd = 9223372036854775808.0;
+    if (auto* d = std::get_if<double>(&it->second); d && std::trunc(*d) == *d && *d >= -kEnd && *d < kEnd)
+        return std::int64_t(*d);
+    return std::nullopt;
+}
+
+int Store::getInt(const std::string& key, int fallback) const {
     // A whole number beyond the int range (a file written by hand) reads as the
     // nearest int, not wrapped round to another sign.
-    return int(std::clamp<std::int64_t>(std::get<std::int64_t>(it->second), INT_MIN, INT_MAX));
+    if (auto whole = wholeNumber(key)) return int(std::clamp<std::int64_t>(*whole, INT_MIN, INT_MAX));
+    return fallback;
 }
 
 bool Store::getBool(const std::string& key, bool fallback) const {
-    auto it = values_.find(key);
-    if (it == values_.end() || !std::holds_alternative<std::int64_t>(it->second)) return fallback;
-    return std::get<std::int64_t>(it->second) != 0;
+    if (auto whole = wholeNumber(key)) return *whole != 0;
+    return fallback;
 }
 
 double Store::getDouble(const std::string& key, double fallback) const {

@@ -4,14 +4,16 @@
 // Reads come from memory and see writes that are not flushed yet. flush() is one
 // durable transaction; a flush that fails keeps its writes for the next one.
 // Keys are case-sensitive; a value of another type reads as the default, except
-// that a whole number reads as a double. A file that cannot be opened and read is
-// never written: its store plays in memory and says why in fault().
+// that a whole number reads as a double and a double that holds a whole number
+// reads as an int or a bool. A file that cannot be opened and read is never
+// written: its store plays in memory and says why in fault().
 #pragma once
 
 #include <sqlite3.h>
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <variant>
@@ -70,6 +72,7 @@ private:
 
     Opened judge(int rc);
     bool isFile();
+    std::optional<std::int64_t> wholeNumber(const std::string& key) const;
 
     std::string path_;
     std::string fault_;
