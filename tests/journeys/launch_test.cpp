@@ -45,14 +45,14 @@ class LaunchTest : public GameTest {};
 constexpr int kSavedCoins = 250;
 constexpr double kSavedBonusTime = 1798700000;
 
-void writeSave(const std::string& db) {
+void writeSave(const std::string& db, const std::string& first = "") {
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open(db.c_str(), &raw), SQLITE_OK);
-    std::string sql =
-        "CREATE TABLE kv(key TEXT PRIMARY KEY, value); INSERT INTO kv VALUES"
-        "('App_first_launch', 1), ('My_Coins', " +
-        std::to_string(kSavedCoins) + "), ('PLOMTA_BONUS_PRE_SAVE_TIME', " + std::to_string(kSavedBonusTime) +
-        ")";
+    std::string sql = first +
+                      "CREATE TABLE kv(key TEXT PRIMARY KEY, value); INSERT INTO kv VALUES"
+                      "('App_first_launch', 1), ('My_Coins', " +
+                      std::to_string(kSavedCoins) + "), ('PLOMTA_BONUS_PRE_SAVE_TIME', " +
+                      std::to_string(kSavedBonusTime) + ")";
     EXPECT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(raw);
 }
@@ -297,6 +297,8 @@ TEST_F(LaunchTest, ASaveHeldByAnotherProgramIsRefusedAndKept) {
 TEST_F(LaunchTest, AFolderOrASaveThatCannotBePlayedOnIsRefusedByBothHostsAlike) {
     // Root writes any file, so the read-only save is tried as a user who may not.
     const std::string asAnother = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    // A host that waits for ever on a pipe is ended, and fails its case.
+    const std::string kGivenUp = "timeout 60 ";
     struct Case {
         const char* what;
         const char* data;  // the data folder given, under the scratch folder
@@ -322,6 +324,22 @@ TEST_F(LaunchTest, AFolderOrASaveThatCannotBePlayedOnIsRefusedByBothHostsAlike) 
              return "the save " + dir + "/progress.db cannot be written";
          },
          asAnother},
+        {"a pipe for the journal", "",
+         [](const std::string& dir) {
+             writeSave(dir + "/progress.db");
+             mkfifo((dir + "/progress.db-journal").c_str(), 0644);
+             return "the save " + dir + "/progress.db-journal is not a file";
+         },
+         kGivenUp},
+        {"a pipe for the write-ahead log of the file that the save links to", "",
+         [](const std::string& dir) {
+             fs::create_directory(dir + "/real");
+             writeSave(dir + "/real/kept.db", "PRAGMA journal_mode=WAL;");
+             fs::create_symlink("real/kept.db", dir + "/progress.db");
+             mkfifo((dir + "/real/kept.db-wal").c_str(), 0644);
+             return "the save " + dir + "/real/kept.db-wal is not a file";
+         },
+         kGivenUp},
         {"a data folder inside a file", "/file/data",
          [](const std::string& dir) {
              std::ofstream(dir + "/file") << "not a folder";
@@ -339,6 +357,9 @@ TEST_F(LaunchTest, AFolderOrASaveThatCannotBePlayedOnIsRefusedByBothHostsAlike) 
             EXPECT_EQ(said, host + ": " + line + "\n") << host;
         }
         EXPECT_FALSE(fs::exists(dir + "/gone.db"));
+        // The test's own look at the save would wait on a pipe as well.
+        for (const char* beside : {"/progress.db-journal", "/real/kept.db-wal"})
+            if (fs::is_fifo(dir + beside)) fs::remove(dir + beside);
         if (fs::is_regular_file(dir + "/progress.db")) {
             EXPECT_EQ(savedCoins(dir + "/progress.db"), kSavedCoins);
         }

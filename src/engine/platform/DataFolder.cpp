@@ -81,7 +81,7 @@ std::string claimDataFolder(const std::string& dir, FolderLock& lock) {
     if (!lock.take(dir)) return "the data folder " + named + " is in use by another copy of the game";
     if (!canKeepFiles(dir, roomForAFlush(dir))) return "the data folder " + named + " cannot be written";
     Store* store = Store::reopen(dir);
-    if (!store->fault().empty()) return "the save " + store->path() + " " + store->fault();
+    if (!store->fault().empty()) return "the save " + store->faultFile() + " " + store->fault();
     return "";
 }
 

@@ -74,7 +74,7 @@ void Store::setBusyWait(int ms) { busyWait() = ms; }
 // A file that cannot be opened and read is left as it is, and nothing is ever
 // written into it: a write without the file's own values under it would put a
 // first run's keys over the player's progress.
-Store::Store(std::string path) : path_(std::move(path)) {
+Store::Store(std::string path) : path_(std::move(path)), faultFile_(path_) {
     Opened result = isFile() ? openFile() : Opened::Failed;
     if (result == Opened::Ok) result = load();
     if (result == Opened::Ok) result = tryWrite();
@@ -122,18 +122,29 @@ Store::Opened Store::judge(int rc) {
     }
 }
 
-// SQLite fails on a folder, and follows a link to nothing to make a new file
-// where it points; neither is where the player's progress is.
+// SQLite fails on a folder, follows a link to nothing to make a new file where
+// it points, and waits for ever on a pipe; none of them is where the player's
+// progress is. It opens the journal and the write-ahead files beside the save
+// as it opens the save, so they are looked at alike: beside the file that the
+// save links to, where SQLite keeps them.
 bool Store::isFile() {
     std::error_code ec;
-    fs::file_status link = fs::symlink_status(path_, ec);
-    if (link.type() == fs::file_type::not_found) return true;  // a first run
-    fs::file_status target = fs::status(path_, ec);
-    if (fs::is_symlink(link) && target.type() == fs::file_type::not_found)
-        fault_ = "is a link to a file that is not there";
-    else if (!fs::is_regular_file(target))
-        fault_ = "is not a file";
-    return fault_.empty();
+    const fs::path real = fs::canonical(path_, ec);
+    const std::string beside = ec ? path_ : real.string();
+    for (const std::string& file : {path_, beside + "-journal", beside + "-wal", beside + "-shm"}) {
+        fs::file_status link = fs::symlink_status(file, ec);
+        if (link.type() == fs::file_type::not_found) continue;  // a first run, or no journal
+        fs::file_status target = fs::status(file, ec);
+        if (fs::is_symlink(link) && target.type() == fs::file_type::not_found)
+            fault_ = "is a link to a file that is not there";
+        else if (!fs::is_regular_file(target))
+            fault_ = "is not a file";
+        if (!fault_.empty()) {
+            faultFile_ = file;
+            return false;
+        }
+    }
+    return true;
 }
 
 Store::Opened Store::openFile() {
@@ -299,7 +310,8 @@ void Store::setString(const std::string& key, const std::string& value) { set(ke
 bool Store::flush(bool waitForLock) {
     if (dirty_.empty()) return true;
     if (!db_) {
-        log("store: %s %s; %zu writes are kept in memory only", path_.c_str(), fault_.c_str(), dirty_.size());
+        log("store: %s %s; %zu writes are kept in memory only", faultFile_.c_str(), fault_.c_str(),
+            dirty_.size());
         return false;
     }
     sqlite3_busy_timeout(db_, waitForLock ? busyWait() : 0);

@@ -51,8 +51,10 @@ public:
     const std::set<std::string>& unflushedKeys() const { return dirty_; }
     const std::string& path() const { return path_; }
     // Why the file could not be opened for play ("is in use by another
-    // program"), or "" when it was.
+    // program"), or "" when it was; and the file that it speaks of, the save
+    // or its journal or write-ahead files.
     const std::string& fault() const { return fault_; }
+    const std::string& faultFile() const { return faultFile_; }
 
     ~Store();
 
@@ -76,6 +78,7 @@ private:
 
     std::string path_;
     std::string fault_;
+    std::string faultFile_;
     sqlite3* db_ = nullptr;
     std::map<std::string, Value> values_;
     std::set<std::string> dirty_;
