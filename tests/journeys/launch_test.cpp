@@ -177,7 +177,8 @@ TEST_F(LaunchTest, MusicStartsAndFollowsTheLifeCycle) {
 }
 
 // A data folder that cannot keep the game is refused before play, in one line:
-// a full disk, or another copy of the game playing on it. That copy's hold ends
+// a full disk, or another copy of the game playing on it, from this folder or
+// from another whose save is a link to the same file. That copy's hold ends
 // with it, however it ends.
 TEST_F(LaunchTest, ADataFolderThatCannotKeepTheGameIsRefused) {
     Options o;
@@ -216,10 +217,15 @@ TEST_F(LaunchTest, ADataFolderThatCannotKeepTheGameIsRefused) {
     char claimed = 0;
     ASSERT_EQ(read(ready[0], &claimed, 1), 1);
     ASSERT_EQ(claimed, 1);
-    {
-        offscreen::Harness refused(o);
+    const std::string bySymlink = scratchFolder("launch-linked"), byHardLink = scratchFolder("launch-linked");
+    fs::create_symlink(o.data + "/progress.db", bySymlink + "/progress.db");
+    fs::create_hard_link(o.data + "/progress.db", byHardLink + "/progress.db");
+    for (const std::string& data : {o.data, bySymlink, byHardLink}) {
+        Options other = o;
+        other.data = data;
+        offscreen::Harness refused(other);
         EXPECT_FALSE(refused.launch());
-        EXPECT_EQ(refused.error(), "the data folder " + o.data + " is in use by another copy of the game");
+        EXPECT_EQ(refused.error(), "the data folder " + data + " is in use by another copy of the game");
     }
     kill(copy, SIGKILL);
     waitpid(copy, nullptr, 0);

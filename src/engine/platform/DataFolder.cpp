@@ -78,9 +78,12 @@ std::string claimDataFolder(const std::string& dir, FolderLock& lock) {
     // Named as the player gave it, whichever host adds a slash.
     std::string named = dir;
     while (named.size() > 1 && named.back() == '/') named.pop_back();
-    if (!lock.take(dir)) return "the data folder " + named + " is in use by another copy of the game";
+    const std::string held = "the data folder " + named + " " + Store::kHeldByAnotherCopy;
+    if (!lock.take(dir)) return held;
     if (!canKeepFiles(dir, roomForAFlush(dir))) return "the data folder " + named + " cannot be written";
     Store* store = Store::reopen(dir);
+    // Another copy that plays on this save from another folder holds it as well.
+    if (store->fault() == Store::kHeldByAnotherCopy) return held;
     if (!store->fault().empty()) return "the save " + store->faultFile() + " " + store->fault();
     return "";
 }

@@ -18,8 +18,9 @@ bool canKeepFiles(const std::string& dir, std::uintmax_t bytes);
 std::uintmax_t roomForAFlush(const std::string& dir);
 
 // Holds a data folder for this process, so that two copies of the game never
-// play on one save. The hold belongs to the open folder, not to a file, so it
-// ends with the process however it ends and leaves nothing behind.
+// play in one folder (the store holds the save itself as well, for a copy that
+// reaches it through a link). The hold belongs to the open folder, not to a
+// file, so it ends with the process however it ends and leaves nothing behind.
 class FolderLock {
 public:
     FolderLock() = default;

@@ -1,7 +1,12 @@
 // The progress store over SQLite, with the file set aside when it is damaged.
 #include "engine/platform/Store.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -147,8 +152,22 @@ bool Store::isFile() {
     return true;
 }
 
+// SQLite's own locks let a second connection in between two flushes, so a copy
+// of the game that reaches the save by another path (a link from another data
+// folder) would play on it too, and the last writer would win. The hold is on
+// the file; it is let go only after SQLite's connection is closed, since
+// closing any descriptor of the file drops SQLite's locks on it.
+bool Store::holdFile() {
+    hold_ = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (hold_ < 0) return true;  // SQLite itself says what is wrong with the file
+    if (::flock(hold_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return true;
+    fault_ = kHeldByAnotherCopy;
+    return false;
+}
+
 Store::Opened Store::openFile() {
     int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK && !holdFile()) return Opened::Failed;
     // Another program may hold the file for a moment; the open waits for it.
     if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db_, busyWait());
     // SQLite opens a file that it may not write read-only, and says nothing.
@@ -164,6 +183,8 @@ Store::Opened Store::openFile() {
 void Store::closeFile() {
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
+    if (hold_ >= 0) ::close(hold_);
+    hold_ = -1;
 }
 
 Store::Opened Store::load() {

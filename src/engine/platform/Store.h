@@ -6,7 +6,8 @@
 // Keys are case-sensitive; a value of another type reads as the default, except
 // that a whole number reads as a double and a double that holds a whole number
 // reads as an int or a bool. A file that cannot be opened and read is never
-// written: its store plays in memory and says why in fault().
+// written: its store plays in memory and says why in fault(). One copy of the
+// game at a time holds the file, by whatever path it reaches it.
 #pragma once
 
 #include <sqlite3.h>
@@ -55,6 +56,7 @@ public:
     // or its journal or write-ahead files.
     const std::string& fault() const { return fault_; }
     const std::string& faultFile() const { return faultFile_; }
+    static constexpr const char* kHeldByAnotherCopy = "is in use by another copy of the game";
 
     ~Store();
 
@@ -74,12 +76,14 @@ private:
 
     Opened judge(int rc);
     bool isFile();
+    bool holdFile();
     std::optional<std::int64_t> wholeNumber(const std::string& key) const;
 
     std::string path_;
     std::string fault_;
     std::string faultFile_;
     sqlite3* db_ = nullptr;
+    int hold_ = -1;  // the file, held for this copy of the game
     std::map<std::string, Value> values_;
     std::set<std::string> dirty_;
 };
