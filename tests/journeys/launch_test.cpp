@@ -346,6 +346,12 @@ TEST_F(LaunchTest, AFolderOrASaveThatCannotBePlayedOnIsRefusedByBothHostsAlike) 
              return "the save " + dir + "/real/kept.db-wal is not a file";
          },
          kGivenUp},
+        {"no room for any file", "",
+         [](const std::string& dir) {
+             writeSave(dir + "/progress.db");
+             return "the data folder " + dir + " cannot be written";
+         },
+         "prlimit --fsize=0 "},
         {"a data folder inside a file", "/file/data",
          [](const std::string& dir) {
              std::ofstream(dir + "/file") << "not a folder";
@@ -447,7 +453,6 @@ TEST_F(LaunchTest, ChangesThatTheDiskCannotTakeAtTheEndAreNamed) {
     pid_t drive = fork();
     ASSERT_GE(drive, 0);
     if (drive == 0) {
-        signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails, as on a full disk
         dup2(in[0], 0);
         dup2(out[1], 1);
         dup2(err[1], 2);
