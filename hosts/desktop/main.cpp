@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -142,6 +143,9 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit fails as on a full disk, and is said so,
+    // rather than killing the process with nothing said.
+    std::signal(SIGXFSZ, SIG_IGN);
     desktop::Options options;
     int exitCode = 0;
     if (!desktop::parseOptions(argc, argv, options, exitCode)) return exitCode;

@@ -1,6 +1,7 @@
 // nursery-drive: the real game off screen on a simulated clock, steered one
 // command a line through standard input and answered one JSON line each.
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -13,6 +14,9 @@
 using offscreen::Harness;
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit fails as on a full disk, and is said so,
+    // rather than killing the process with nothing said.
+    std::signal(SIGXFSZ, SIG_IGN);
     CLI::App app{"Runs Little Nursery off screen, steered one command a line on standard input."};
     offscreen::Options o;
     std::string size = "480x800", scene;

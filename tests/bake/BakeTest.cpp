@@ -202,7 +202,11 @@ TEST(Bake, ABakeWhoseListCannotBeWrittenFailsNamingItAndKeepsTheOldList) {
     std::ofstream(dir / "a.txt") << "a";
     std::ofstream(dir / "b.txt") << "b";
     auto bake = [&](std::vector<std::string> copies, std::string* output) {
-        std::vector<std::string> argv = {NURSERY_BAKE,
+        // The baker is started with the file-size signal at its default, as a
+        // shell starts it, not ignored as the room leaves it for this process.
+        std::vector<std::string> argv = {"env",
+                                         "--default-signal=XFSZ",
+                                         NURSERY_BAKE,
                                          "--source",
                                          (dir / "source").string(),
                                          "--out",

@@ -77,19 +77,34 @@ TEST_F(StoreTest, ValuesSurviveReopenOnlyOnceFlushed) {
     sqlite3_close(raw);
 }
 
-TEST_F(StoreTest, ValueOfAnotherTypeReadsAsDefaultButAWholeNumberReadsAsADouble) {
+// A whole number reads as a double, and a real that holds a whole number (250.0,
+// as another program may keep the coins) as an int or a bool.
+TEST_F(StoreTest, ValueOfAnotherTypeReadsAsDefaultButAWholeNumberReadsAsEither) {
     Store* s = Store::reopen(dir_);
     s->setString("text", "12");
     s->setDouble("real", 3.5);
     s->setInt("whole", 3);
+    s->setDouble("My_Coins", 250.0);
+    s->setDouble("App_first_launch", 1.0);
+    s->setDouble("zero", -0.0);
+    s->setDouble("past the int range", 3e9);
+    s->setDouble("past every whole number", 1e19);
     ASSERT_TRUE(s->flush());
     s = Store::reopen(dir_);  // the types come back from the file too
     EXPECT_EQ(s->getInt("text", -1), -1);
     EXPECT_FALSE(s->getBool("text", false));
     EXPECT_DOUBLE_EQ(s->getDouble("text", -1.0), -1.0);
     EXPECT_EQ(s->getInt("real", -1), -1);
+    EXPECT_TRUE(s->getBool("real", true));
     EXPECT_DOUBLE_EQ(s->getDouble("whole", -1.0), 3.0);
     EXPECT_EQ(s->getString("whole", "none"), "none");
+    EXPECT_EQ(s->getInt("My_Coins"), 250);
+    EXPECT_EQ(s->getInt("App_first_launch"), 1);
+    EXPECT_TRUE(s->getBool("App_first_launch"));
+    EXPECT_EQ(s->getInt("zero", -1), 0);
+    EXPECT_FALSE(s->getBool("zero", true));
+    EXPECT_EQ(s->getInt("past the int range"), 2147483647);
+    EXPECT_EQ(s->getInt("past every whole number", -1), -1);
 }
 
 // The value column's declared type decides what SQLite keeps: TEXT turns every

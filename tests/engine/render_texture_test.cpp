@@ -1,6 +1,8 @@
 // Render textures: drawing into them in their own points, the blends that the
 // doodle canvas paints with, reading back, saving, and surviving a lost surface.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -209,6 +211,41 @@ TEST_F(RenderTest, ASaveThatCannotWriteEverythingFailsAndLeavesTheOldFile) {
     struct stat st;
     ASSERT_EQ(stat("/dev/full", &st), 0);
     EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+// What already has the name of the file written beside the picture (a link to
+// another file, a pipe) is left as it is, and the picture is saved whole.
+TEST_F(RenderTest, ASaveLeavesWhatHasTheNameOfItsPartFileAlone) {
+    struct Case {
+        const char* what;
+        std::filesystem::file_type type;
+    } cases[] = {{"a link", std::filesystem::file_type::symlink},
+                 {"a pipe", std::filesystem::file_type::fifo}};
+    Image picture;
+    ASSERT_TRUE(picture.initWithRGBA(2, 2, std::vector<uint8_t>(16, 200), true));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        std::ofstream(file("other.txt")) << "kept";
+        const std::string part = file("screen.png.part");
+        if (c.type == std::filesystem::file_type::symlink)
+            std::filesystem::create_symlink("other.txt", part);
+        else
+            ASSERT_EQ(mkfifo(part.c_str(), 0644), 0);
+        // A reader on the pipe, so that a save that opened it would not wait
+        // for ever.
+        const int reader =
+            c.type == std::filesystem::file_type::fifo ? open(part.c_str(), O_RDWR | O_NONBLOCK) : -1;
+        EXPECT_TRUE(picture.saveToFile(file("screen.png"), false));
+        if (reader >= 0) close(reader);
+        EXPECT_EQ(std::filesystem::symlink_status(part).type(), c.type);
+        EXPECT_EQ(bytesOf(file("other.txt")), "kept");
+        Image back;
+        ASSERT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file("screen.png"))));
+        EXPECT_TRUE(back.initWithFile(file("screen.png")));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 3);  // nothing else left
+    }
 }
 
 }  // namespace

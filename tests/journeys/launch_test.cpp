@@ -1,9 +1,11 @@
 // The launch sequence and the application's life cycle.
+#include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,14 +45,14 @@ class LaunchTest : public GameTest {};
 constexpr int kSavedCoins = 250;
 constexpr double kSavedBonusTime = 1798700000;
 
-void writeSave(const std::string& db) {
+void writeSave(const std::string& db, const std::string& first = "") {
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open(db.c_str(), &raw), SQLITE_OK);
-    std::string sql =
-        "CREATE TABLE kv(key TEXT PRIMARY KEY, value); INSERT INTO kv VALUES"
-        "('App_first_launch', 1), ('My_Coins', " +
-        std::to_string(kSavedCoins) + "), ('PLOMTA_BONUS_PRE_SAVE_TIME', " + std::to_string(kSavedBonusTime) +
-        ")";
+    std::string sql = first +
+                      "CREATE TABLE kv(key TEXT PRIMARY KEY, value); INSERT INTO kv VALUES"
+                      "('App_first_launch', 1), ('My_Coins', " +
+                      std::to_string(kSavedCoins) + "), ('PLOMTA_BONUS_PRE_SAVE_TIME', " +
+                      std::to_string(kSavedBonusTime) + ")";
     EXPECT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(raw);
 }
@@ -175,7 +177,8 @@ TEST_F(LaunchTest, MusicStartsAndFollowsTheLifeCycle) {
 }
 
 // A data folder that cannot keep the game is refused before play, in one line:
-// a full disk, or another copy of the game playing on it. That copy's hold ends
+// a full disk, or another copy of the game playing on it, from this folder or
+// from another whose save is a link to the same file. That copy's hold ends
 // with it, however it ends.
 TEST_F(LaunchTest, ADataFolderThatCannotKeepTheGameIsRefused) {
     Options o;
@@ -214,16 +217,58 @@ TEST_F(LaunchTest, ADataFolderThatCannotKeepTheGameIsRefused) {
     char claimed = 0;
     ASSERT_EQ(read(ready[0], &claimed, 1), 1);
     ASSERT_EQ(claimed, 1);
-    {
-        offscreen::Harness refused(o);
+    const std::string bySymlink = scratchFolder("launch-linked"), byHardLink = scratchFolder("launch-linked");
+    fs::create_symlink(o.data + "/progress.db", bySymlink + "/progress.db");
+    fs::create_hard_link(o.data + "/progress.db", byHardLink + "/progress.db");
+    for (const std::string& data : {o.data, bySymlink, byHardLink}) {
+        Options other = o;
+        other.data = data;
+        offscreen::Harness refused(other);
         EXPECT_FALSE(refused.launch());
-        EXPECT_EQ(refused.error(), "the data folder " + o.data + " is in use by another copy of the game");
+        EXPECT_EQ(refused.error(), "the data folder " + data + " is in use by another copy of the game");
     }
     kill(copy, SIGKILL);
     waitpid(copy, nullptr, 0);
     for (int fd : {ready[0], ready[1], hold[0], hold[1]}) close(fd);
     start(o);
     EXPECT_EQ(Store::get()->getInt("App_first_launch"), 1);
+}
+
+// The check for room writes a file of its own: whatever already has a name in
+// the data folder (a link to the save, a pipe, a folder) is left as it was, and
+// the save plays as it is.
+TEST_F(LaunchTest, TheRoomCheckTouchesNothingThatIsThere) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        fs::file_type type;  // what stays there
+    } cases[] = {
+        {"a link to the save", [](const std::string& name) { fs::create_symlink("progress.db", name); },
+         fs::file_type::symlink},
+        {"a pipe", [](const std::string& name) { ASSERT_EQ(mkfifo(name.c_str(), 0644), 0); },
+         fs::file_type::fifo},
+        {"a folder", [](const std::string& name) { fs::create_directory(name); }, fs::file_type::directory},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Options o;
+        o.data = scratchFolder("launch-probe");
+        writeSave(o.data + "/progress.db");
+        const std::string name = o.data + "/.write-test";
+        c.make(name);
+        // A reader on the pipe, so that a check that opened it would not wait
+        // for ever but fail.
+        const int reader = c.type == fs::file_type::fifo ? ::open(name.c_str(), O_RDWR | O_NONBLOCK) : -1;
+        start(o);
+        EXPECT_EQ(Store::get()->getInt("My_Coins"), kSavedCoins);
+        TearDown();
+        if (reader >= 0) close(reader);
+        EXPECT_EQ(fs::symlink_status(name).type(), c.type);
+        EXPECT_EQ(savedCoins(o.data + "/progress.db"), kSavedCoins);
+        EXPECT_FALSE(fs::exists(o.data + "/progress.db.damaged"));
+        for (const auto& entry : fs::directory_iterator(o.data))
+            EXPECT_NE(entry.path().filename().string().rfind(".write-test-", 0), 0u) << entry.path();
+    }
 }
 
 // A save that another program holds through the open's wait is refused and
@@ -258,6 +303,8 @@ TEST_F(LaunchTest, ASaveHeldByAnotherProgramIsRefusedAndKept) {
 TEST_F(LaunchTest, AFolderOrASaveThatCannotBePlayedOnIsRefusedByBothHostsAlike) {
     // Root writes any file, so the read-only save is tried as a user who may not.
     const std::string asAnother = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    // A host that waits for ever on a pipe is ended, and fails its case.
+    const std::string kGivenUp = "timeout 60 ";
     struct Case {
         const char* what;
         const char* data;  // the data folder given, under the scratch folder
@@ -283,6 +330,28 @@ TEST_F(LaunchTest, AFolderOrASaveThatCannotBePlayedOnIsRefusedByBothHostsAlike) 
              return "the save " + dir + "/progress.db cannot be written";
          },
          asAnother},
+        {"a pipe for the journal", "",
+         [](const std::string& dir) {
+             writeSave(dir + "/progress.db");
+             mkfifo((dir + "/progress.db-journal").c_str(), 0644);
+             return "the save " + dir + "/progress.db-journal is not a file";
+         },
+         kGivenUp},
+        {"a pipe for the write-ahead log of the file that the save links to", "",
+         [](const std::string& dir) {
+             fs::create_directory(dir + "/real");
+             writeSave(dir + "/real/kept.db", "PRAGMA journal_mode=WAL;");
+             fs::create_symlink("real/kept.db", dir + "/progress.db");
+             mkfifo((dir + "/real/kept.db-wal").c_str(), 0644);
+             return "the save " + dir + "/real/kept.db-wal is not a file";
+         },
+         kGivenUp},
+        {"no room for any file", "",
+         [](const std::string& dir) {
+             writeSave(dir + "/progress.db");
+             return "the data folder " + dir + " cannot be written";
+         },
+         "prlimit --fsize=0 "},
         {"a data folder inside a file", "/file/data",
          [](const std::string& dir) {
              std::ofstream(dir + "/file") << "not a folder";
@@ -300,6 +369,9 @@ TEST_F(LaunchTest, AFolderOrASaveThatCannotBePlayedOnIsRefusedByBothHostsAlike) 
             EXPECT_EQ(said, host + ": " + line + "\n") << host;
         }
         EXPECT_FALSE(fs::exists(dir + "/gone.db"));
+        // The test's own look at the save would wait on a pipe as well.
+        for (const char* beside : {"/progress.db-journal", "/real/kept.db-wal"})
+            if (fs::is_fifo(dir + beside)) fs::remove(dir + beside);
         if (fs::is_regular_file(dir + "/progress.db")) {
             EXPECT_EQ(savedCoins(dir + "/progress.db"), kSavedCoins);
         }
@@ -381,7 +453,6 @@ TEST_F(LaunchTest, ChangesThatTheDiskCannotTakeAtTheEndAreNamed) {
     pid_t drive = fork();
     ASSERT_GE(drive, 0);
     if (drive == 0) {
-        signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails, as on a full disk
         dup2(in[0], 0);
         dup2(out[1], 1);
         dup2(err[1], 2);

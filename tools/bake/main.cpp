@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -167,6 +168,9 @@ struct Planner {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit fails as on a full disk, and is said so,
+    // rather than killing the process with nothing said.
+    std::signal(SIGXFSZ, SIG_IGN);
     CLI::App app{"Bakes the game's pictures, sounds and copies into the asset folder."};
     fs::path source, out, stateFile;
     std::string soundfont;

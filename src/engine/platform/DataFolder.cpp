@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -24,9 +25,11 @@ constexpr std::uintmax_t kPage = 4096;
 constexpr std::uintmax_t kNewSave = 3 * kPage;
 }  // namespace
 
+// The probe is a new file under a name of its own: whatever is already in the
+// folder (a link to the save, a pipe, a folder) is never opened or written.
 bool canKeepFiles(const std::string& dir, std::uintmax_t bytes) {
-    const std::string probe = (fs::path(dir) / ".write-test").string();
-    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string probe = (fs::path(dir) / ".write-test-XXXXXX").string();
+    int fd = ::mkostemp(probe.data(), O_CLOEXEC);
     if (fd < 0) return false;
     const std::vector<char> block(kPage, 'x');
     bool ok = true;
@@ -36,8 +39,7 @@ bool canKeepFiles(const std::string& dir, std::uintmax_t bytes) {
     }
     ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
-    std::error_code ec;
-    fs::remove(probe, ec);
+    ok = ::unlink(probe.c_str()) == 0 && ok;
     return ok;
 }
 
@@ -76,10 +78,13 @@ std::string claimDataFolder(const std::string& dir, FolderLock& lock) {
     // Named as the player gave it, whichever host adds a slash.
     std::string named = dir;
     while (named.size() > 1 && named.back() == '/') named.pop_back();
-    if (!lock.take(dir)) return "the data folder " + named + " is in use by another copy of the game";
+    const std::string held = "the data folder " + named + " " + Store::kHeldByAnotherCopy;
+    if (!lock.take(dir)) return held;
     if (!canKeepFiles(dir, roomForAFlush(dir))) return "the data folder " + named + " cannot be written";
     Store* store = Store::reopen(dir);
-    if (!store->fault().empty()) return "the save " + store->path() + " " + store->fault();
+    // Another copy that plays on this save from another folder holds it as well.
+    if (store->fault() == Store::kHeldByAnotherCopy) return held;
+    if (!store->fault().empty()) return "the save " + store->faultFile() + " " + store->fault();
     return "";
 }
 

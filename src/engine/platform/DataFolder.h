@@ -8,9 +8,9 @@
 
 namespace engine {
 
-// Writes, syncs and closes a file of the given size in dir: a full disk or a
+// Writes, syncs and closes a new file of the given size in dir: a full disk or a
 // folder that refuses files fails here, not at the first save. The file is
-// removed again.
+// removed again, as the save's journal is after every flush.
 bool canKeepFiles(const std::string& dir, std::uintmax_t bytes);
 
 // The room that the longest flush of the save in dir takes: the save itself, at
@@ -18,8 +18,9 @@ bool canKeepFiles(const std::string& dir, std::uintmax_t bytes);
 std::uintmax_t roomForAFlush(const std::string& dir);
 
 // Holds a data folder for this process, so that two copies of the game never
-// play on one save. The hold belongs to the open folder, not to a file, so it
-// ends with the process however it ends and leaves nothing behind.
+// play in one folder (the store holds the save itself as well, for a copy that
+// reaches it through a link). The hold belongs to the open folder, not to a
+// file, so it ends with the process however it ends and leaves nothing behind.
 class FolderLock {
 public:
     FolderLock() = default;

@@ -1,8 +1,14 @@
 // The progress store over SQLite, with the file set aside when it is damaged.
 #include "engine/platform/Store.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -73,7 +79,7 @@ void Store::setBusyWait(int ms) { busyWait() = ms; }
 // A file that cannot be opened and read is left as it is, and nothing is ever
 // written into it: a write without the file's own values under it would put a
 // first run's keys over the player's progress.
-Store::Store(std::string path) : path_(std::move(path)) {
+Store::Store(std::string path) : path_(std::move(path)), faultFile_(path_) {
     Opened result = isFile() ? openFile() : Opened::Failed;
     if (result == Opened::Ok) result = load();
     if (result == Opened::Ok) result = tryWrite();
@@ -121,22 +127,47 @@ Store::Opened Store::judge(int rc) {
     }
 }
 
-// SQLite fails on a folder, and follows a link to nothing to make a new file
-// where it points; neither is where the player's progress is.
+// SQLite fails on a folder, follows a link to nothing to make a new file where
+// it points, and waits for ever on a pipe; none of them is where the player's
+// progress is. It opens the journal and the write-ahead files beside the save
+// as it opens the save, so they are looked at alike: beside the file that the
+// save links to, where SQLite keeps them.
 bool Store::isFile() {
     std::error_code ec;
-    fs::file_status link = fs::symlink_status(path_, ec);
-    if (link.type() == fs::file_type::not_found) return true;  // a first run
-    fs::file_status target = fs::status(path_, ec);
-    if (fs::is_symlink(link) && target.type() == fs::file_type::not_found)
-        fault_ = "is a link to a file that is not there";
-    else if (!fs::is_regular_file(target))
-        fault_ = "is not a file";
-    return fault_.empty();
+    const fs::path real = fs::canonical(path_, ec);
+    const std::string beside = ec ? path_ : real.string();
+    for (const std::string& file : {path_, beside + "-journal", beside + "-wal", beside + "-shm"}) {
+        fs::file_status link = fs::symlink_status(file, ec);
+        if (link.type() == fs::file_type::not_found) continue;  // a first run, or no journal
+        fs::file_status target = fs::status(file, ec);
+        if (fs::is_symlink(link) && target.type() == fs::file_type::not_found)
+            fault_ = "is a link to a file that is not there";
+        else if (!fs::is_regular_file(target))
+            fault_ = "is not a file";
+        if (!fault_.empty()) {
+            faultFile_ = file;
+            return false;
+        }
+    }
+    return true;
+}
+
+// SQLite's own locks let a second connection in between two flushes, so a copy
+// of the game that reaches the save by another path (a link from another data
+// folder) would play on it too, and the last writer would win. The hold is on
+// the file; it is let go only after SQLite's connection is closed, since
+// closing any descriptor of the file drops SQLite's locks on it.
+bool Store::holdFile() {
+    hold_ = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (hold_ < 0) return true;  // SQLite itself says what is wrong with the file
+    if (::flock(hold_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return true;
+    fault_ = kHeldByAnotherCopy;
+    return false;
 }
 
 Store::Opened Store::openFile() {
     int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK && !holdFile()) return Opened::Failed;
     // Another program may hold the file for a moment; the open waits for it.
     if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db_, busyWait());
     // SQLite opens a file that it may not write read-only, and says nothing.
@@ -152,6 +183,8 @@ Store::Opened Store::openFile() {
 void Store::closeFile() {
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
+    if (hold_ >= 0) ::close(hold_);
+    hold_ = -1;
 }
 
 Store::Opened Store::load() {
@@ -246,18 +279,29 @@ bool Store::setAside() {
     return true;
 }
 
-int Store::getInt(const std::string& key, int fallback) const {
+// The whole number that a value holds: an integer, or a real such as 250.0
+// (another program, or a value column of real type, keeps whole numbers so).
+std::optional<std::int64_t> Store::wholeNumber(const std::string& key) const {
     auto it = values_.find(key);
-    if (it == values_.end() || !std::holds_alternative<std::int64_t>(it->second)) return fallback;
+    if (it == values_.end()) return std::nullopt;
+    if (auto* whole = std::get_if<std::int64_t>(&it->second)) return *whole;
+    // 2^63 itself is a double, but no int64.
+    constexpr double kEnd = 9223372036854775808.0;
+    if (auto* d = std::get_if<double>(&it->second); d && std::trunc(*d) == *d && *d >= -kEnd && *d < kEnd)
+        return std::int64_t(*d);
+    return std::nullopt;
+}
+
+int Store::getInt(const std::string& key, int fallback) const {
     // A whole number beyond the int range (a file written by hand) reads as the
     // nearest int, not wrapped round to another sign.
-    return int(std::clamp<std::int64_t>(std::get<std::int64_t>(it->second), INT_MIN, INT_MAX));
+    if (auto whole = wholeNumber(key)) return int(std::clamp<std::int64_t>(*whole, INT_MIN, INT_MAX));
+    return fallback;
 }
 
 bool Store::getBool(const std::string& key, bool fallback) const {
-    auto it = values_.find(key);
-    if (it == values_.end() || !std::holds_alternative<std::int64_t>(it->second)) return fallback;
-    return std::get<std::int64_t>(it->second) != 0;
+    if (auto whole = wholeNumber(key)) return *whole != 0;
+    return fallback;
 }
 
 double Store::getDouble(const std::string& key, double fallback) const {
@@ -287,7 +331,8 @@ void Store::setString(const std::string& key, const std::string& value) { set(ke
 bool Store::flush(bool waitForLock) {
     if (dirty_.empty()) return true;
     if (!db_) {
-        log("store: %s %s; %zu writes are kept in memory only", path_.c_str(), fault_.c_str(), dirty_.size());
+        log("store: %s %s; %zu writes are kept in memory only", faultFile_.c_str(), fault_.c_str(),
+            dirty_.size());
         return false;
     }
     sqlite3_busy_timeout(db_, waitForLock ? busyWait() : 0);

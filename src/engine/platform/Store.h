@@ -4,14 +4,17 @@
 // Reads come from memory and see writes that are not flushed yet. flush() is one
 // durable transaction; a flush that fails keeps its writes for the next one.
 // Keys are case-sensitive; a value of another type reads as the default, except
-// that a whole number reads as a double. A file that cannot be opened and read is
-// never written: its store plays in memory and says why in fault().
+// that a whole number reads as a double and a double that holds a whole number
+// reads as an int or a bool. A file that cannot be opened and read is never
+// written: its store plays in memory and says why in fault(). One copy of the
+// game at a time holds the file, by whatever path it reaches it.
 #pragma once
 
 #include <sqlite3.h>
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <variant>
@@ -49,8 +52,11 @@ public:
     const std::set<std::string>& unflushedKeys() const { return dirty_; }
     const std::string& path() const { return path_; }
     // Why the file could not be opened for play ("is in use by another
-    // program"), or "" when it was.
+    // program"), or "" when it was; and the file that it speaks of, the save
+    // or its journal or write-ahead files.
     const std::string& fault() const { return fault_; }
+    const std::string& faultFile() const { return faultFile_; }
+    static constexpr const char* kHeldByAnotherCopy = "is in use by another copy of the game";
 
     ~Store();
 
@@ -70,10 +76,14 @@ private:
 
     Opened judge(int rc);
     bool isFile();
+    bool holdFile();
+    std::optional<std::int64_t> wholeNumber(const std::string& key) const;
 
     std::string path_;
     std::string fault_;
+    std::string faultFile_;
     sqlite3* db_ = nullptr;
+    int hold_ = -1;  // the file, held for this copy of the game
     std::map<std::string, Value> values_;
     std::set<std::string> dirty_;
 };

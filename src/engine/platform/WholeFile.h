@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// Writes the bytes to a file beside path and renames it into place once every
+// Writes the bytes to a new file beside path (never one that is there already,
+// which may be a link or a pipe) and renames it into place once every
 // write and the close have succeeded; on any failure the file beside it is
 // removed and what path held stays. A link is followed, so the file it names is
 // replaced rather than the link. A path that names something other than a
