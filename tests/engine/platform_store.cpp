@@ -118,6 +118,8 @@ TEST_F(StoreTest, AValueColumnOfAnotherTypeIsSetAsideOrReadsAsTheGameWroteIt) {
         {"CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT)", true},
         {"CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER)", false},
         {"CREATE TABLE kv(key TEXT PRIMARY KEY, value INT) STRICT", false},
+        // Keeps 250 as 250.0, which reads as the whole number it is.
+        {"CREATE TABLE kv(key TEXT PRIMARY KEY, value REAL)", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
@@ -139,6 +141,10 @@ TEST_F(StoreTest, AValueColumnOfAnotherTypeIsSetAsideOrReadsAsTheGameWroteIt) {
         EXPECT_EQ(fs::exists(db() + ".damaged"), c.setAside);
         EXPECT_EQ(s->getInt("My_Coins", -1), c.setAside ? -1 : 250);
         EXPECT_DOUBLE_EQ(s->getDouble("PLOMTA_BONUS_PRE_SAVE_TIME"), c.setAside ? 0.0 : 1798761600.0);
+        // What the game writes there comes back after a restart.
+        s->setInt("My_Coins", 300);
+        ASSERT_TRUE(s->flush());
+        EXPECT_EQ(Store::reopen(dir_)->getInt("My_Coins", -1), 300);
     }
 }
 

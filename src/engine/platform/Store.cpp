@@ -228,9 +228,13 @@ Store::Opened Store::tryWrite() {
     bool readBack = false;
     if (rc == SQLITE_OK) {
         sqlite3_bind_text(back, 1, kProbeKey, -1, SQLITE_STATIC);
-        // Of the same type too: a value column declared TEXT keeps every number
-        // as text, which reads as the default.
-        readBack = sqlite3_step(back) == SQLITE_ROW && columnValue(back, 0) == probe;
+        // Of a type that reads as what was written: a value column declared TEXT
+        // keeps every number as text, which reads as the default, while one
+        // declared REAL keeps a whole number as a real, which reads as it.
+        if (sqlite3_step(back) == SQLITE_ROW) {
+            const auto value = columnValue(back, 0);
+            readBack = value == probe || value == Value(1.0);
+        }
     }
     sqlite3_finalize(back);
     sqlite3_finalize(put);
