@@ -187,23 +187,34 @@ public:
     }
 
     // A small window manager, so that minimising means what it means on a desktop.
-    bool startWindowManager(const fs::path& folder) {
-        if (!ours_) return true;  // a real desktop has its own
+    // Answers "" when one runs, else what its own last words were.
+    std::string startWindowManager(const fs::path& folder) {
+        if (!ours_) return "";  // a real desktop has its own
         // The virtual server has no font files, only its built-in "fixed", and
         // that covers the character set of the C locale alone.
         fs::path rc = folder / "twmrc";
         std::ofstream(rc) << "RandomPlacement\nUsePPosition \"on\"\nNoTitle\nTitleFont \"fixed\"\n"
                              "ResizeFont \"fixed\"\nMenuFont \"fixed\"\nIconFont \"fixed\"\n"
                              "IconManagerFont \"fixed\"\n";
-        std::optional<Child> wm = spawn({"env", "LC_ALL=C", "twm", "-f", rc.string()}, false, true);
-        if (!wm) return false;
+        fs::path said = folder / "twm.log";
+        std::optional<Child> wm = spawn(
+            {"sh", "-c", "LC_ALL=C exec twm -f \"$0\" 2>\"$1\"", rc.string(), said.string()}, false, true);
+        if (!wm) return "twm could not be started";
         wm_ = *wm;
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        if (waitpid(wm_.pid, nullptr, WNOHANG) == wm_.pid) {
+        int status = 0;
+        if (waitpid(wm_.pid, &status, WNOHANG) == wm_.pid) {
             wm_.pid = -1;
-            return false;
+            std::ifstream log(said);
+            std::string line, last;
+            while (std::getline(log, line))
+                if (!line.empty()) last = line;
+            const std::string how = WIFSIGNALED(status)
+                                        ? "by signal " + std::to_string(WTERMSIG(status))
+                                        : "with status " + std::to_string(WEXITSTATUS(status));
+            return "twm ended at once " + how + (last.empty() ? "" : ": " + last);
         }
-        return true;
+        return "";
     }
 
     ~VirtualDisplay() {
@@ -231,10 +242,11 @@ Figure startUp(const std::string& bin, const fs::path& data, int starts, std::st
             "a bare GL window " + fixed(b, 3) + " s", "at most 0.25 s more", h - b <= kStartBudgetS};
 }
 
-Figure minimised(const std::string& bin, const fs::path& data, bool windowManager) {
+Figure minimised(const std::string& bin, const fs::path& data, const std::string& noWindowManager) {
     Figure f{"desktop host while minimised", "", "", "no frames, and next to no CPU", false};
-    if (!windowManager) {
-        f.measured = "not measured: no window manager came up to minimise the window";
+    if (!noWindowManager.empty()) {
+        f.measured =
+            "not measured: no window manager came up to minimise the window (" + noWindowManager + ")";
         return f;
     }
     std::optional<Child> host =
@@ -300,8 +312,8 @@ std::vector<Figure> measureDesktop(const std::string& bin, int starts, std::stri
     Figure start = startUp(bin, folder / "data", starts, error);
     if (error.empty()) {
         rows.push_back(start);
-        bool wm = display.startWindowManager(folder);
-        rows.push_back(minimised(bin, folder / "data", wm));
+        const std::string noWindowManager = display.startWindowManager(folder);
+        rows.push_back(minimised(bin, folder / "data", noWindowManager));
     }
     std::error_code ec;
     fs::remove_all(folder, ec);
